@@ -1,0 +1,123 @@
+#include "app/session.hpp"
+
+#include <chrono>
+#include <cstdio>
+
+#include "app/dump.hpp"
+#include "app/save_dir.hpp"
+#include "game/core/screen_ids.hpp"
+#include "game/core/screens.hpp"
+#include "game/core/types.hpp"
+#include "game/stage/level.hpp"
+
+namespace app {
+namespace {
+
+eng::platform_kind kind_of(const std::string& p) {
+  if (p == "android") return eng::platform_kind::android;
+  if (p == "ios") return eng::platform_kind::ios;
+  return eng::platform_kind::desktop;
+}
+
+int screen_of(game::game_world& w, const std::string& name) {
+  if (name.empty()) return -1;
+  int idx = w.find_screen(name);
+  if (idx < 0) {
+    char* end = nullptr;
+    const long n = std::strtol(name.c_str(), &end, 10);
+    if (end && *end == '\0' && n >= 0 && n < game::kScreenCount) idx = static_cast<int>(n);
+  }
+  if (idx < 0) throw usage_error("--start: unknown screen '" + name + "' (a screen name or 0..15)");
+  return idx;
+}
+
+std::uint64_t seed_of(const options& o) {
+  if (o.seed) return *o.seed;
+  return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+game::launch_options launch_of(const options& o) {
+  game::launch_options l;
+  if (o.hero) l.hero = *o.hero;
+  if (o.loadout) l.loadout = *o.loadout;
+  if (o.turret) l.turret = *o.turret;
+  l.level_file = o.level;
+  return l;
+}
+
+}  // namespace
+
+session::session(const options& o, eng::web_service* desktop_web) : o_(o), ps_(kind_of(o.platform), desktop_web) {
+  auto& svc = ps_.services();
+  svc.device_w = o.width;
+  svc.device_h = o.height;
+  const std::string dir = o.save_dir.empty() ? default_save_dir() : o.save_dir;
+  storage_ = std::make_unique<plat::file_storage>(dir);
+  svc.storage = storage_.get();
+  if (!o.input.empty()) {
+    try {
+      script_ = input_script::load(o.input);
+    } catch (const std::exception& e) {
+      throw usage_error(std::string("--input: ") + e.what());
+    }
+  }
+  world_ = std::make_unique<game::game_world>(svc, seed_of(o), launch_of(o));
+  start_screen_ = screen_of(*world_, o.start);
+  if (!o.level.empty()) {
+    if (!game::is_area(start_screen_)) throw usage_error("--level: needs --start with an area screen");
+    world_->opts.level_screen = start_screen_;
+    try {
+      (void)world_->level_for(start_screen_);
+    } catch (const game::level_error& e) {
+      throw usage_error(std::string("--level: ") + e.what());
+    }
+  }
+  if (!o.service_log.empty()) {
+    game::game_world* w = world_.get();
+    if (!ps_.log_to(o.service_log, [w] { return w->frame(); }))
+      throw std::runtime_error("--service-log: cannot write " + o.service_log);
+  }
+  if (!o.trace.empty()) trace_ = std::make_unique<trace_writer>(o.trace);
+}
+
+session::~session() = default;
+
+void session::start() {
+  auto& w = *world_;
+  w.start(game::splash_screen);
+  if (start_screen_ < 0) return;
+  // As if from the screen before it: an area is entered as the selection screen leaves it.
+  auto& gs = w.gs;
+  if (w.opts.hero >= 0) gs.tipo2 = w.opts.hero;
+  for (std::size_t i = 0; i < gs.global_available_weapons.size(); ++i)
+    if (w.opts.loadout[i] > -2) gs.global_available_weapons[i] = w.opts.loadout[i];
+  if (w.opts.turret >= 0) gs.choosen_turret = w.opts.turret;
+  if (game::is_area(start_screen_)) gs.global_choosen_level = start_screen_;
+  w.start(start_screen_);
+}
+
+void session::frame(long f, std::span<const eng::input_event> extra) {
+  const auto scripted = script_.events_for(f);
+  if (extra.empty()) {
+    world_->run_frame(scripted);
+  } else {
+    merged_.assign(scripted.begin(), scripted.end());
+    merged_.insert(merged_.end(), extra.begin(), extra.end());
+    world_->run_frame(merged_);
+  }
+  record(f);
+}
+
+void session::record(long f) {
+  if (trace_) trace_->row(*world_);
+  for (const auto& d : o_.dumps)
+    if (d.frame == f) write_dump(*world_, d.file);
+}
+
+void session::device_resized(int w, int h) {
+  ps_.services().device_w = w;
+  ps_.services().device_h = h;
+  game::refit(*world_);
+}
+
+}  // namespace app

@@ -1,0 +1,50 @@
+#pragma once
+// One run of the game and what it records: the world, its services, the trace, dumps and
+// screenshots. Shared by the headless harness and the desktop program.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/input_script.hpp"
+#include "app/options.hpp"
+#include "app/trace.hpp"
+#include "game/core/game_world.hpp"
+#include "platform/file_storage.hpp"
+#include "platform/platform_services.hpp"
+
+namespace app {
+
+// A problem with what the user asked for: one line on stderr, exit status 2.
+struct usage_error : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class session {
+ public:
+  // Throws usage_error for a bad --start, --level or --input; std::runtime_error for files it
+  // cannot write.
+  session(const options& o, eng::web_service* desktop_web);
+  ~session();
+
+  game::game_world& world() { return *world_; }
+  eng::services& services() { return ps_.services(); }
+  // Enters the first screen (start-up, title, then --start's screen if given).
+  void start();
+  // Runs frame f with its scripted input plus `extra` events, then records it.
+  void frame(long f, std::span<const eng::input_event> extra = {});
+  void device_resized(int w, int h);
+
+ private:
+  void record(long f);
+
+  const options& o_;
+  plat::platform_services ps_;
+  std::unique_ptr<plat::file_storage> storage_;
+  std::unique_ptr<game::game_world> world_;
+  input_script script_;
+  std::unique_ptr<trace_writer> trace_;
+  int start_screen_ = -1;
+  std::vector<eng::input_event> merged_;
+};
+
+}  // namespace app

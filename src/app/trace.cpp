@@ -1,0 +1,93 @@
+#include "app/trace.hpp"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/field_lookup.hpp"
+#include "game/core/families.hpp"
+
+namespace app {
+
+std::string num(double v) {
+  if (std::isnan(v)) return "nan";
+  if (v == 0) return "0";  // also -0
+  char buf[40];
+  if (std::fabs(v) < 1e15 && std::floor(v) == v)
+    std::snprintf(buf, sizeof buf, "%.0f", v);
+  else
+    std::snprintf(buf, sizeof buf, "%.10g", v);
+  return buf;
+}
+
+trace_writer::trace_writer(const std::string& path) : f_(std::fopen(path.c_str(), "wb")) {
+  if (!f_) throw std::runtime_error("--trace: cannot write " + path);
+  std::fprintf(f_, "%s\n", kTraceHeader);
+}
+
+trace_writer::~trace_writer() {
+  if (f_) std::fclose(f_);
+}
+
+void trace_writer::row(game::game_world& w) {
+  const std::string r = format_row(w);
+  std::fprintf(f_, "%s\n", r.c_str());
+}
+
+namespace {
+std::string field_or_empty(eng::instance* i, const char* name) {
+  if (!i) return "";
+  const auto v = eng::number_field(*i, name);
+  return v ? num(*v) : "";
+}
+
+eng::instance* first_named(eng::world& w, const char* type) {
+  const int t = w.types().find(type);
+  return t >= 0 ? w.first(eng::type_kind(t)) : nullptr;
+}
+
+eng::instance* wave_director(eng::world& w) {
+  static constexpr const char* kDirectors[] = {"wave_generator_st1", "wave_generator_st2", "wave_generator_st3",
+                                               "wave_generator_st4", "wave_generator_st5"};
+  for (const char* d : kDirectors)
+    if (eng::instance* i = first_named(w, d)) return i;
+  return nullptr;
+}
+}  // namespace
+
+std::string trace_writer::format_row(game::game_world& w) {
+  const auto& gs = w.gs;
+  eng::instance* hero = w.get(gs.Hero);
+  std::string s;
+  s.reserve(160);
+  auto col = [&](const std::string& v) {
+    s += v;
+    s += ',';
+  };
+  col(std::to_string(w.frame()));
+  col(std::to_string(w.room()));
+  col(hero ? num(hero->x) : "");
+  col(hero ? num(hero->y) : "");
+  col(field_or_empty(hero, "hsp"));
+  col(field_or_empty(hero, "vsp"));
+  col(field_or_empty(hero, "grounded"));
+  col(field_or_empty(hero, "hit"));
+  col(field_or_empty(hero, "invincible"));
+  col(num(gs.health));
+  col(field_or_empty(first_named(w, "bar"), "energy_weapon"));
+  col(field_or_empty(first_named(w, "engine"), "reactor_tim"));
+  col(num(gs.score));
+  col(num(gs.money));
+  col(std::to_string(gs.weapon));
+  col(field_or_empty(wave_director(w), "stato"));
+  col(std::to_string(w.count(game::family(game::fam::foe))));
+  col(std::to_string(w.instance_count()));
+  bool first = true;
+  for (eng::sound_id id : w.sound().started_this_frame()) {
+    if (!first) s += '|';
+    s += w.sound().table()[static_cast<std::size_t>(id)].name;
+    first = false;
+  }
+  return s;
+}
+
+}  // namespace app

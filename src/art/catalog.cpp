@@ -1,0 +1,24 @@
+// The list of art families. Each family file (core_art.cpp, hero_art.cpp, level_art.cpp, ...)
+// defines one add_* function that registers its pictures, sounds and music; to add a family,
+// declare its function here and call it below, one line each.
+#include "art/registry.hpp"
+
+namespace art {
+
+void add_font_art(registry& r);  // font_art.cpp: the four fonts and their glyph sheets
+void add_core_art(registry& r);  // core_art.cpp: fade, title card, menu music, UI click
+void add_hero_art(registry& r);  // hero_art.cpp: the five heroes' poses, arm rocket, shield glow, death burst
+void add_platform_art(registry& r);  // platform_art.cpp: blocks, one-way planks, conveyors, lifts, arrow markers
+void add_control_art(registry& r);  // control_art.cpp: touch buttons, joystick knob, special ring, weapon click
+void add_reactor_art(registry& r);  // reactor_art.cpp: reactor, explosions, energy cell, HUD gauges, alarm, chime
+
+void build_catalog(registry& r) {
+  add_font_art(r);
+  add_core_art(r);
+  add_hero_art(r);
+  add_platform_art(r);
+  add_control_art(r);
+  add_reactor_art(r);
+}
+
+}  // namespace art

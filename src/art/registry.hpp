@@ -1,0 +1,85 @@
+#pragma once
+// The catalogue of every picture, sound, music track and font of the game, by the names the
+// game uses. It is built once per process, on first use, and never changes after; what the
+// simulation reads (sizes, origins, frames, boxes, sound lengths) never makes a pixel or a
+// sample. Each art family file adds its entries in catalog.cpp's list.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "art/canvas.hpp"
+#include "art/font.hpp"
+#include "art/synth.hpp"
+#include "art/tracker.hpp"
+#include "engine/audio.hpp"
+#include "engine/sprite.hpp"
+
+namespace art {
+
+using paint_fn = void (*)(canvas& c, int frame);  // paints one frame into a w×h canvas
+
+struct picture_def {
+  eng::sprite_meta meta;
+  paint_fn paint = nullptr;
+};
+
+class registry {
+ public:
+  // bbox given inclusive in picture pixels; when omitted (all -1) it is the whole picture.
+  // A repeated name or impossible metadata throws std::invalid_argument naming the picture.
+  void picture(std::string name, int w, int h, double ox, double oy, int frames, paint_fn paint, int bbox_l = -1,
+               int bbox_t = -1, int bbox_r = -1, int bbox_b = -1);
+  void sound(std::string name, const sound_recipe& r);  // an effect
+  void music(std::string name, const track& t);         // a tracker song (plays looped)
+  // The font's sheet picture must be registered first.
+  void font(std::string name, font_def f);
+  // A second name for a font (the HUD's `fnt_small` is also `font_small`).
+  void font_alias(std::string alias, std::string_view name);
+
+  const eng::sprite_table& sprites() const { return sprites_; }
+  const picture_def& picture_at(eng::sprite_id id) const { return pictures_.at(static_cast<std::size_t>(id)); }
+  eng::sprite_id find_picture(std::string_view name) const;  // -1 when absent
+  // Paints a frame into out, which must be exactly the picture's size.
+  void paint(eng::sprite_id id, int frame, canvas& out) const;
+
+  const eng::sound_table& sounds() const { return sounds_; }
+  eng::sound_id find_sound(std::string_view name) const;  // -1 when absent
+  std::vector<std::int16_t> render(eng::sound_id id, int sample_rate) const;
+
+  int find_font(std::string_view name) const;  // -1 when absent
+  const font_def& font_at(int id) const { return fonts_.at(static_cast<std::size_t>(id)); }
+  int font_count() const { return static_cast<int>(fonts_.size()); }
+
+ private:
+  using names = std::map<std::string, int, std::less<>>;
+  static int find(const names& n, std::string_view name);
+
+  std::vector<picture_def> pictures_;
+  eng::sprite_table sprites_;
+  names picture_names_;
+  std::vector<std::variant<sound_recipe, track>> recipes_;
+  eng::sound_table sounds_;
+  names sound_names_;
+  std::vector<font_def> fonts_;
+  names font_names_;
+};
+
+// Fills r with every entry of the game (catalog.cpp).
+void build_catalog(registry& r);
+// The game's catalogue, built on first use; safe to call from any thread.
+const registry& catalog();
+
+const eng::sprite_table& sprites();            // metadata only, index = sprite id; never makes pixels
+eng::sprite_id pic(std::string_view name);     // throws std::out_of_range("unknown picture: NAME")
+void paint(eng::sprite_id id, int frame, canvas& out);  // pixels (renderer only)
+const eng::sound_table& sounds();              // effects and music; length_frames at 30 frames/s
+eng::sound_id snd(std::string_view name);      // throws std::out_of_range("unknown sound: NAME")
+std::vector<std::int16_t> render(eng::sound_id id, int sample_rate);  // mono PCM, made on demand
+int font_id(std::string_view name);            // throws std::out_of_range("unknown font: NAME")
+const font_def& font(int id);
+
+}  // namespace art

@@ -1,0 +1,45 @@
+#pragma once
+// A uniform grid over the boxes of objects that never move (the level's blocks), rebuilt only
+// when one of them is created, destroyed, activated or deactivated.
+#include <vector>
+
+#include "engine/box.hpp"
+
+namespace eng {
+
+class instance;
+
+class box_grid {
+ public:
+  static constexpr double kCell = 64;
+
+  void mark_dirty() { dirty_ = true; }
+  bool dirty() const { return dirty_; }
+  void rebuild(const std::vector<instance*>& members);
+
+  // Calls f(instance*) for every member whose cell range meets b (a member may come more than once).
+  template <class F>
+  bool any_in(const box& b, F&& f) const {
+    if (cols_ == 0) return false;
+    const int c0 = cell_x(b.l), c1 = cell_x(b.r), r0 = cell_y(b.t), r1 = cell_y(b.b);
+    for (int r = r0; r <= r1; ++r)
+      for (int c = c0; c <= c1; ++c) {
+        const int cell = r * cols_ + c;
+        for (int i = start_[cell]; i < start_[cell + 1]; ++i)
+          if (f(items_[i])) return true;
+      }
+    return false;
+  }
+
+ private:
+  int cell_x(double px) const;
+  int cell_y(double py) const;
+  bool dirty_ = true;
+  double ox_ = 0, oy_ = 0;
+  int cols_ = 0, rows_ = 0;
+  std::vector<int> start_;
+  std::vector<instance*> items_;
+  std::vector<box> scratch_;
+};
+
+}  // namespace eng

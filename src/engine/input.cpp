@@ -1,0 +1,76 @@
+#include "engine/input.hpp"
+
+#include <algorithm>
+
+namespace eng {
+
+void input_state::begin_frame(std::span<const input_event> events) {
+  prev_held_ = held_;
+  kb_down_.fill(false);
+  for (const auto& e : events) {
+    using K = input_event::kind;
+    switch (e.type) {
+      case K::key_down:
+        if (!kb_[idx(e.k)]) kb_down_[idx(e.k)] = true;
+        kb_[idx(e.k)] = true;
+        break;
+      case K::key_up: kb_[idx(e.k)] = false; break;
+      case K::touch_down:
+      case K::touch_move: {
+        auto it = std::find_if(touches_.begin(), touches_.end(), [&](auto& t) { return t.id == e.touch; });
+        if (it == touches_.end()) {
+          if (e.type == K::touch_move) {
+            if (e.touch == 0) pointer_.x = e.x, pointer_.y = e.y;  // hover of the mouse
+            break;
+          }
+          touches_.push_back({e.touch, e.x, e.y, true});
+        } else {
+          it->x = e.x;
+          it->y = e.y;
+        }
+        if (e.touch == 0) pointer_ = {0, e.x, e.y, true};
+        break;
+      }
+      case K::touch_up:
+        std::erase_if(touches_, [&](auto& t) { return t.id == e.touch; });
+        if (e.touch == 0) pointer_ = {0, e.x, e.y, false};
+        break;
+      case K::suspend:
+      case K::resume: break;
+    }
+  }
+  recompute();
+}
+
+void input_state::recompute() {
+  for (int k = 0; k < kKeyCount; ++k) held_[k] = kb_[k];
+  for (const auto& r : regions_)
+    for (const auto& t : touches_)
+      if (t.x >= r.l && t.x < r.r && t.y >= r.t && t.y < r.b) held_[idx(r.k)] = true;
+  for (int k = 0; k < kKeyCount; ++k) {
+    pressed_[k] = kb_down_[k] || (held_[k] && !prev_held_[k]);
+    released_[k] = !held_[k] && prev_held_[k];
+  }
+}
+
+std::uint32_t input_state::add_region(key k, float l, float t, float w, float h) {
+  regions_.push_back({k, l, t, l + w, t + h, next_region_});
+  return next_region_++;
+}
+
+void input_state::remove_region(std::uint32_t id) {
+  std::erase_if(regions_, [id](const key_region& r) { return r.id == id; });
+}
+
+void input_state::reset() {
+  kb_.fill(false);
+  kb_down_.fill(false);
+  held_.fill(false);
+  prev_held_.fill(false);
+  pressed_.fill(false);
+  released_.fill(false);
+  touches_.clear();
+  pointer_.down = false;
+}
+
+}  // namespace eng

@@ -1,0 +1,488 @@
+#include "engine/world.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace eng {
+
+world::world(const type_registry& types, const sprite_table& sprites, const sound_table& sounds, services& svc,
+             std::uint64_t seed)
+    : types_(&types),
+      sprites_(&sprites),
+      svc_(&svc),
+      by_type_(static_cast<std::size_t>(types.size())),
+      type_count_(static_cast<std::size_t>(types.size()), 0),
+      family_count_(kMaxFamilies, 0),
+      grids_(static_cast<std::size_t>(types.size())),
+      rng_(seed),
+      cosmetic_(seed ^ 0xC05E7100ull),
+      audio_(sounds, svc.sound) {}
+
+world::~world() = default;
+
+// ---- screens -------------------------------------------------------------------------------
+
+void world::add_screen(screen_def s) {
+  const auto i = static_cast<std::size_t>(s.index);
+  if (s.index < 0) throw std::logic_error("screen without index: " + s.name);
+  if (screens_.size() <= i) screens_.resize(i + 1);
+  screens_[i] = std::make_unique<screen_def>(std::move(s));
+}
+
+screen_def* world::screen_at(int index) {
+  if (index < 0 || index >= static_cast<int>(screens_.size())) return nullptr;
+  return screens_[static_cast<std::size_t>(index)].get();
+}
+
+int world::find_screen(std::string_view name) const {
+  for (const auto& s : screens_)
+    if (s && s->name == name) return s->index;
+  return -1;
+}
+
+void world::start(int index) {
+  pending_ = index;
+  phase_ = phase::enter;
+  // A screen whose start-up code goes straight on is left in the same frame; a loop of such
+  // screens is a bug, so it is cut off.
+  for (int hops = 0; pending_ >= 0 && hops < 64; ++hops) enter(std::exchange(pending_, -1));
+  phase_ = phase::idle;
+}
+
+void world::goto_screen(int index) {
+  if (!screen_at(index)) throw std::out_of_range("no screen " + std::to_string(index));
+  pending_ = index;
+}
+
+void world::enter(int index) {
+  screen_def* s = screen_at(index);
+  if (!s) throw std::out_of_range("no screen " + std::to_string(index));
+  clear_instances();
+  input_.clear_regions();
+  room_ = index;
+  entered_ = frame_;
+  room_w_ = s->width;
+  room_h_ = s->height;
+  view_ = s->view;
+  if (s->layout && !s->layout_cleared) s->layout(*this);
+  if (s->start) s->start(*this);
+}
+
+void world::clear_instances() {
+  for (auto& v : by_type_) v.clear();
+  for (auto& s : slots_) {
+    if (s.inst) {
+      s.inst.reset();
+      if (++s.gen == 0) s.gen = 1;
+    }
+  }
+  free_slots_.clear();
+  for (std::uint32_t i = 0; i < slots_.size(); ++i) free_slots_.push_back(static_cast<std::uint32_t>(slots_.size()) - 1 - i);
+  std::fill(type_count_.begin(), type_count_.end(), 0);
+  std::fill(family_count_.begin(), family_count_.end(), 0);
+  for (auto& g : grids_) g.mark_dirty();
+  draw_order_.clear();
+  any_dead_ = false;
+  live_ = 0;
+}
+
+// ---- instances -----------------------------------------------------------------------------
+
+instance* world::create(int type, double px, double py) {
+  if (type < 0 || type >= types_->size()) throw std::out_of_range("create: unknown type");
+  std::unique_ptr<instance> owned = types_->at(type).make();
+  instance* p = owned.get();
+  std::uint32_t s;
+  if (!free_slots_.empty()) {
+    s = free_slots_.back();
+    free_slots_.pop_back();
+  } else {
+    s = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  slots_[s].inst = std::move(owned);
+  p->world_ = this;
+  p->type_ = type;
+  p->id_ = next_id_++;
+  p->self_ = {s, slots_[s].gen};
+  p->x = p->xstart = p->xprevious = px;
+  p->y = p->ystart = p->yprevious = py;
+  p->born_frame_ = frame_;
+  p->born_phase_ = static_cast<std::uint8_t>(phase_);
+  by_type_[static_cast<std::size_t>(type)].push_back(p);
+  ++live_;
+  count_change(*p, +1);
+  p->on_create();
+  return p;
+}
+
+instance* world::get(handle h) const {
+  if (h.none() || h.slot >= slots_.size()) return nullptr;
+  const slot& s = slots_[h.slot];
+  if (s.gen != h.gen || !s.inst || s.inst->dead_) return nullptr;
+  return s.inst.get();
+}
+
+void world::count_change(const instance& i, int delta) {
+  type_count_[static_cast<std::size_t>(i.type_)] += delta;
+  const std::uint64_t fams = types_->at(i.type_).families;
+  for (int f = 0; f < kMaxFamilies; ++f)
+    if ((fams >> f) & 1u) family_count_[static_cast<std::size_t>(f)] += delta;
+  if (types_->at(i.type_).grid) grids_[static_cast<std::size_t>(i.type_)].mark_dirty();
+}
+
+void world::kill(instance& i) {
+  if (i.dead_) return;
+  i.dead_ = true;
+  if (i.active_) count_change(i, -1);
+  --live_;
+  any_dead_ = true;
+}
+
+int world::count(kind k) const {
+  if (!k.valid()) return 0;
+  return k.family ? family_count_[static_cast<std::size_t>(k.id)] : type_count_[static_cast<std::size_t>(k.id)];
+}
+
+instance* world::first(kind k) const {
+  for (int t : types_->types_of(k))
+    for (instance* p : by_type_[static_cast<std::size_t>(t)])
+      if (!p->dead_ && p->active_) return p;
+  return nullptr;
+}
+
+instance* world::nearest(kind k, double px, double py, const instance* except) const {
+  instance* best = nullptr;
+  double bd = std::numeric_limits<double>::infinity();
+  for (int t : types_->types_of(k))
+    for (instance* p : by_type_[static_cast<std::size_t>(t)]) {
+      if (p->dead_ || !p->active_ || p == except) continue;
+      const double d = (p->x - px) * (p->x - px) + (p->y - py) * (p->y - py);
+      if (d < bd) bd = d, best = p;
+    }
+  return best;
+}
+
+void world::destroy_all(kind k) {
+  each(k, [](instance& i) { i.destroy(); });
+}
+
+void world::deactivate(instance& i) {
+  if (i.dead_ || !i.active_) return;
+  i.active_ = false;
+  count_change(i, -1);
+}
+
+void world::activate(instance& i) {
+  if (i.dead_ || i.active_) return;
+  i.active_ = true;
+  count_change(i, +1);
+}
+
+void world::deactivate(kind k) {
+  for (int t : types_->types_of(k))
+    for (instance* p : by_type_[static_cast<std::size_t>(t)]) deactivate(*p);
+}
+
+void world::activate(kind k) {
+  for (int t : types_->types_of(k))
+    for (instance* p : by_type_[static_cast<std::size_t>(t)]) activate(*p);
+}
+
+void world::sweep() {
+  if (!any_dead_) return;
+  any_dead_ = false;
+  // Compacted by hand: std::remove_if leaves unspecified values in the tail, so the dead could
+  // not be found there to be freed. The living keep their creation order.
+  for (auto& v : by_type_) {
+    std::size_t kept = 0;
+    for (instance* p : v) {
+      if (!p->dead_) {
+        v[kept++] = p;
+        continue;
+      }
+      const std::uint32_t at = p->self_.slot;
+      slot& s = slots_[at];
+      if (++s.gen == 0) s.gen = 1;
+      free_slots_.push_back(at);
+      s.inst.reset();
+    }
+    v.resize(kept);
+  }
+}
+
+// ---- overlap -------------------------------------------------------------------------------
+
+box_grid* world::grid_for(int type) const {
+  if (!types_->at(type).grid) return nullptr;
+  box_grid& g = grids_[static_cast<std::size_t>(type)];
+  if (g.dirty()) g.rebuild(by_type_[static_cast<std::size_t>(type)]);
+  return &g;
+}
+
+template <class F>
+instance* world::scan(kind k, const box& b, const instance* except, F&& accept) const {
+  for (int t : types_->types_of(k)) {
+    instance* found = nullptr;
+    auto test = [&](instance* p) {
+      if (p->dead_ || !p->active_ || p == except || !p->has_box() || !p->bbox().overlaps(b)) return false;
+      if (!accept(p)) return false;
+      found = p;
+      return true;
+    };
+    if (box_grid* g = grid_for(t)) {
+      if (g->any_in(b, test)) return found;
+    } else {
+      for (instance* p : by_type_[static_cast<std::size_t>(t)])
+        if (test(p)) return found;
+    }
+  }
+  return nullptr;
+}
+
+instance* world::meeting(const instance& self, const box& b, kind k) const {
+  return scan(k, b, &self, [](instance*) { return true; });
+}
+
+instance* world::collision_box(const box& b, kind k, const instance* except) const {
+  return scan(k, b, except, [](instance*) { return true; });
+}
+
+instance* world::collision_point(double px, double py, kind k, const instance* except) const {
+  for (int t : types_->types_of(k)) {
+    auto test = [&](instance* p) {
+      return !p->dead_ && p->active_ && p != except && p->has_box() && p->bbox().contains(px, py);
+    };
+    if (box_grid* g = grid_for(t)) {
+      instance* found = nullptr;
+      if (g->any_in({px, py, px, py}, [&](instance* p) { return test(p) ? (found = p, true) : false; })) return found;
+    } else {
+      for (instance* p : by_type_[static_cast<std::size_t>(t)])
+        if (test(p)) return p;
+    }
+  }
+  return nullptr;
+}
+
+// ---- the frame -----------------------------------------------------------------------------
+
+bool world::skip(const instance* p) const {
+  return p->dead_ || !p->active_ || (p->born_frame_ == frame_ && p->born_phase_ == static_cast<std::uint8_t>(phase_));
+}
+
+template <class F>
+void world::run_phase(phase ph, F&& f) {
+  phase_ = ph;
+  for (auto& v : by_type_)
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      instance* p = v[i];
+      if (!skip(p)) f(*p);
+    }
+}
+
+void world::run_frame(std::span<const input_event> events) {
+  ++frame_;
+  draws_.clear();
+  audio_.begin_frame(frame_);
+  for (auto& v : by_type_)
+    for (instance* p : v) p->xprevious = p->x, p->yprevious = p->y;
+
+  input_.begin_frame(events);
+  using K = input_event::kind;
+  for (int k = 0; k < kKeyCount; ++k)
+    if (input_.pressed(static_cast<key>(k)))
+      run_phase(phase::input, [k](instance& i) { i.on_key_press(static_cast<key>(k)); });
+  for (int k = 0; k < kKeyCount; ++k)
+    if (input_.released(static_cast<key>(k)))
+      run_phase(phase::input, [k](instance& i) { i.on_key_release(static_cast<key>(k)); });
+  for (const auto& e : events)
+    if (e.type == K::touch_down) run_phase(phase::input, [&e](instance& i) { i.on_touch_press(e.touch, e.x, e.y); });
+  for (const auto& e : events)
+    if (e.type == K::touch_up) run_phase(phase::input, [&e](instance& i) { i.on_touch_release(e.touch, e.x, e.y); });
+  for (const auto& e : events)
+    if (e.type == K::suspend || e.type == K::resume)
+      run_phase(phase::input, [&e](instance& i) { i.on_app(e.type == K::resume); });
+
+  run_phase(phase::step, [](instance& i) { i.on_step(); });
+  collide();
+  run_phase(phase::end_step, [](instance& i) { i.on_end_step(); });
+  animate();
+  follow();
+  draw();
+
+  phase_ = phase::enter;
+  sweep();
+  for (int hops = 0; pending_ >= 0 && hops < 64; ++hops) enter(std::exchange(pending_, -1));
+  phase_ = phase::idle;
+}
+
+void world::collide() {
+  phase_ = phase::collision;
+  for (int t = 0; t < types_->size(); ++t) {
+    const auto& kinds = types_->at(t).collides;
+    if (kinds.empty()) continue;
+    auto& v = by_type_[static_cast<std::size_t>(t)];
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      instance* a = v[i];
+      if (skip(a) || !a->has_box()) continue;
+      for (kind k : kinds) {
+        // Each overlapping instance is handled once even when the grid lists it in several cells.
+        const std::uint32_t stamp = ++stamp_counter_;
+        for (int ot : types_->types_of(k)) {
+          auto visit = [&](instance* b) {
+            if (a->dead_ || !a->active_) return true;
+            if (b == a || b->dead_ || !b->active_ || b->stamp_ == stamp || !b->has_box()) return false;
+            b->stamp_ = stamp;
+            if (a->has_box() && a->bbox().overlaps(b->bbox())) a->on_collision(*b, k);
+            return false;
+          };
+          if (box_grid* g = grid_for(ot)) {
+            // A handler may change the grid (break a block, then ask the grid), which would
+            // rebuild it under our feet; so the candidates are taken first.
+            met_.clear();
+            g->any_in(a->bbox(), [this](instance* b) {
+              met_.push_back(b);
+              return false;
+            });
+            for (instance* b : met_)
+              if (visit(b)) break;
+          } else {
+            auto& ov = by_type_[static_cast<std::size_t>(ot)];
+            for (std::size_t j = 0; j < ov.size(); ++j)
+              if (visit(ov[j])) break;
+          }
+          if (a->dead_ || !a->active_) break;
+        }
+        if (a->dead_ || !a->active_) break;
+      }
+    }
+  }
+}
+
+void world::animate() {
+  run_phase(phase::animation, [](instance& i) {
+    const int n = i.image_number();
+    if (n <= 0) return;
+    i.image_index += i.image_speed;
+    if (i.image_index >= n) {
+      i.image_index -= n;
+      if (i.image_index < 0.0) i.image_index = 0;
+      i.on_animation_end();
+    } else if (i.image_index < 0.0) {
+      i.image_index += n;
+      i.on_animation_end();
+    }
+  });
+}
+
+void world::follow() {
+  phase_ = phase::camera;
+  if (!view_.follow.valid()) return;
+  if (const instance* t = first(view_.follow)) view_.follow_point(t->x, t->y, room_w_, room_h_);
+}
+
+void world::draw() {
+  phase_ = phase::draw;
+  draw_order_.clear();
+  for (auto& v : by_type_)
+    for (instance* p : v)
+      if (!p->dead_ && p->active_ && p->visible) draw_order_.push_back(p);
+  // Deeper first; ties in creation order (ids are unique, so no stable sort is needed).
+  std::sort(draw_order_.begin(), draw_order_.end(),
+            [](const instance* a, const instance* b) { return a->depth != b->depth ? a->depth > b->depth : a->id_ < b->id_; });
+  layer_ = layer::room;
+  for (instance* p : draw_order_)
+    if (!p->dead_) p->on_draw();
+  layer_ = layer::screen;
+  for (instance* p : draw_order_)
+    if (!p->dead_) p->on_draw_screen();
+  layer_ = layer::room;
+}
+
+// ---- drawing -------------------------------------------------------------------------------
+
+void world::draw_sprite(sprite_id s, double frame, double px, double py, double xs, double ys, double angle, rgb tint,
+                        double alpha) {
+  sprite_cmd(s, frame, px, py, xs, ys, angle, tint, alpha);
+}
+
+draw_cmd* world::sprite_cmd(sprite_id s, double frame, double px, double py, double xs, double ys, double angle,
+                            rgb tint, double alpha) {
+  if (s < 0 || s >= static_cast<int>(sprites_->size())) return nullptr;
+  const int n = (*sprites_)[static_cast<std::size_t>(s)].frames;
+  int f = static_cast<int>(std::floor(frame + kRealTolerance)) % std::max(1, n);
+  if (f < 0) f += n;
+  draw_cmd c;
+  c.kind = draw_kind::sprite;
+  c.lay = layer_;
+  c.sprite = s;
+  c.frame = f;
+  c.x = static_cast<float>(px);
+  c.y = static_cast<float>(py);
+  c.xscale = static_cast<float>(xs);
+  c.yscale = static_cast<float>(ys);
+  c.angle = static_cast<float>(angle);
+  c.alpha = static_cast<float>(alpha);
+  c.tint = tint;
+  return &draws_.push(c);
+}
+
+void world::draw_sprite_tiled(sprite_id s, double frame, double px, double py, double xs, double ys, rgb tint,
+                              double alpha) {
+  if (layer_ == layer::room)
+    draw_sprite_tiled_in(s, frame, px, py, view_.x, view_.y, view_.x + view_.w, view_.y + view_.h, xs, ys, tint, alpha);
+  else
+    draw_sprite_tiled_in(s, frame, px, py, 0, 0, svc_->device_w, svc_->device_h, xs, ys, tint, alpha);
+}
+
+void world::draw_sprite_tiled_in(sprite_id s, double frame, double px, double py, double l, double t, double r,
+                                 double b, double xs, double ys, rgb tint, double alpha) {
+  if (draw_cmd* c = sprite_cmd(s, frame, px, py, xs, ys, 0, tint, alpha)) {
+    c->kind = draw_kind::tiled;
+    c->clip_l = static_cast<float>(l);
+    c->clip_t = static_cast<float>(t);
+    c->clip_r = static_cast<float>(r);
+    c->clip_b = static_cast<float>(b);
+  }
+}
+
+void world::draw_text(int font, double px, double py, std::string_view text, halign ha, valign va, double scale,
+                      rgb tint, double alpha) {
+  draw_cmd c;
+  c.kind = draw_kind::text;
+  c.lay = layer_;
+  c.font = font;
+  c.x = static_cast<float>(px);
+  c.y = static_cast<float>(py);
+  c.xscale = c.yscale = static_cast<float>(scale);
+  c.ha = ha;
+  c.va = va;
+  c.tint = tint;
+  c.alpha = static_cast<float>(alpha);
+  draws_.push_text(c, text);
+}
+
+void world::draw_rect(double x1, double y1, double x2, double y2, rgb tint, double alpha, bool outline) {
+  draw_cmd c;
+  c.kind = draw_kind::rect;
+  c.lay = layer_;
+  c.x = static_cast<float>(x1);
+  c.y = static_cast<float>(y1);
+  c.x2 = static_cast<float>(x2);
+  c.y2 = static_cast<float>(y2);
+  c.tint = tint;
+  c.alpha = static_cast<float>(alpha);
+  c.outline = outline;
+  draws_.push(c);
+}
+
+void world::draw_line(double x1, double y1, double x2, double y2, rgb tint, double alpha) {
+  draw_rect(x1, y1, x2, y2, tint, alpha);
+  draws_.back().kind = draw_kind::line;
+}
+
+}  // namespace eng

@@ -1,0 +1,32 @@
+#include "game/core/types.hpp"
+
+#include "game/core/families.hpp"
+
+namespace game {
+namespace {
+eng::type_registry build() {
+  eng::type_registry r;
+  for (const char* f : kFamilyNames) r.add_family(f);
+  heroes::register_platform_types(r);
+  heroes::register_hero_types(r);
+  reactor::register_bar_type(r);
+  controls::register_types(r);
+  reactor::register_reactor_types(r);
+  stage::register_types(r);
+  core::register_types(r);
+
+  core::connect_types(r);
+  heroes::connect_types(r);
+  reactor::connect_types(r);
+  controls::connect_types(r);
+  stage::connect_types(r);
+  return r;
+}
+}  // namespace
+
+const eng::type_registry& types() {
+  static const eng::type_registry r = build();
+  return r;
+}
+
+}  // namespace game

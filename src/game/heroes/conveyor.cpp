@@ -1,0 +1,39 @@
+#include "game/heroes/conveyor.hpp"
+
+#include "art/registry.hpp"
+#include "game/heroes/depths.hpp"
+#include "game/heroes/hero.hpp"
+
+namespace game::heroes {
+namespace {
+constexpr double kBeltSpeed = 0.5;  // picture frames per game frame: the treads' crawl
+}  // namespace
+
+void conveyor::setup(eng::sprite_id belt, int direction) {
+  sprite_index = belt;
+  image_speed = kBeltSpeed;
+  depth = kGroundDepth - 1;
+  direction_ = direction;
+}
+
+void conveyor::on_collision(eng::instance& other, eng::kind) {
+  auto* h = dynamic_cast<hero*>(&other);
+  if (h && h->grounded) h->x += direction_;
+}
+
+void conveyor::on_draw() {
+  const eng::box b = bbox();
+  w().draw_sprite_tiled_in(sprite_index, image_index, b.l, b.t, b.l, b.t, b.r, b.b);
+}
+
+void follow_line_right::on_create() {
+  static const eng::sprite_id belt = art::pic("sp_follow_line_right");
+  setup(belt, +1);
+}
+
+void follow_line_left::on_create() {
+  static const eng::sprite_id belt = art::pic("sp_follow_line_left");
+  setup(belt, -1);
+}
+
+}  // namespace game::heroes

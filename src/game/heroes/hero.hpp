@@ -1,0 +1,92 @@
+#pragma once
+// The frame all five heroes share: walking and jumping on blocks and one-way platforms, hit stun
+// with the blinking invincibility after it, the death check and leaving the camera view. Each
+// hero type adds its pictures and its few details; the weapons and the specials plug into the
+// named empty steps below.
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "game/core/game_state.hpp"
+#include "game/core/object.hpp"
+#include "game/heroes/poses.hpp"
+
+namespace game::heroes {
+
+// The shot type of each weapon slot, by type name.
+using slot_shots = std::array<std::string_view, kWeaponSlotCount>;
+
+class hero : public object {
+ public:
+  void on_create() override;
+  void on_destroy() override;
+  void on_step() override;
+  void on_end_step() override;
+  void fields(eng::field_visitor& v) override;
+
+  int facing() const { return image_xscale < 0 ? -1 : 1; }
+  void set_facing(int f) { image_xscale = f < 0 ? -1 : 1; }
+
+  eng::real hsp = 0;
+  eng::real vsp = 0;
+  eng::real walksp;
+  eng::real jumpsp;
+  eng::real grav;
+  int grounded = 0;
+  int hit = 0;
+  int invincible = 0;
+  int speed_up = 0;
+  int nospark = 0;
+  int after_shoot = 0;
+  int single_beam = 0;
+  std::array<int, kWeaponSlotCount> current_weapon{};
+  int wep = 0;
+  int rolling = 0;
+  int rl_timing = 0;
+
+  hero();
+
+ protected:
+  virtual const pose_set& poses() const = 0;
+  virtual const slot_shots& shots() const = 0;
+  // Hero-specific additions to creation, to the start of the frame (step 2) and to death.
+  virtual void create_attachments() {}
+  virtual void frame_start() {}
+  virtual void destroy_attachments() {}
+  // A hero whose frame began with a picture that pins him in place does not move sideways.
+  virtual bool holds_x(eng::sprite_id /*start_picture*/) const { return false; }
+  virtual void own_fields(eng::field_visitor& /*v*/) {}
+
+  void show(pose p);
+  void show(pose p, double speed);
+
+  // The pieces of the ground and vertical collision, in the order the frame runs them; the
+  // specials run them too.
+  void ground_test();
+  void ceiling();
+  void landing();
+  void one_way_landing();
+
+ private:
+  // Weapons (arsenal) and specials: their subsystems fill these; not built yet.
+  void weapon_mode() {}                                  // arsenal: single_beam, Elita's arm rocket
+  void special_trigger() {}                              // specials: start on KEY_SPECIAL with a full charge
+  void special_frame() {}                                // specials: the running special's own frame
+  bool weapon_stops_hero() const { return false; }       // arsenal: weapons that hold the hero still
+  void weapon_switch() {}                                // arsenal: KEY_SWT cycles the loadout
+  void ground_firing() {}                                // arsenal: firing and its poses on the ground
+  bool airborne_firing() { return false; }               // arsenal: firing in the air; true when a firing pose shows
+
+  void count_timers();
+  void horizontal_control();
+  eng::real walking_speed();
+  bool death_check();
+  bool hit_stun();
+  void horizontal_move(eng::sprite_id start_picture);
+  void vertical_collision();
+  void ground_frame();
+  void airborne_frame();
+  void leave_view_check();
+};
+
+}  // namespace game::heroes

@@ -1,0 +1,41 @@
+#include "game/heroes/hero_elita.hpp"
+
+#include "game/heroes/attachments.hpp"
+
+namespace game::heroes {
+namespace {
+
+constexpr pose_names kPoses{"sp_elita_stand", "sp_elita_run", "sp_elita_jump", "sp_elita_duck", "sp_elita_hit"};
+// While the rocket punch is selected the fist shows on her arm.
+constexpr pose_names kRocketPoses{"sp_elita_stand2", "sp_elita_run2", "sp_elita_jump2", "sp_elita_duck",
+                                  "sp_elita_hit"};
+constexpr int kRocketSlot = 4;
+
+constexpr slot_shots kShots{"bullet_standard", "bullet_machineg", "bullet_shell", "bullet_gaitling",
+                            "bullet_rocket",   "flank_generator", "flame_spray",  "bullet_rail"};
+
+}  // namespace
+
+const pose_set& Hero_elita::poses() const {
+  static const pose_set plain = resolve(kPoses);
+  static const pose_set armed = resolve(kRocketPoses);
+  return gs().weapon == kRocketSlot ? armed : plain;
+}
+
+const slot_shots& Hero_elita::shots() const { return kShots; }
+
+// Both wait switched off until her weapon or her roll needs them.
+void Hero_elita::create_attachments() {
+  auto* r = attach<shape_rocket>(*this);
+  auto* s = attach<slasher_roll>(*this);
+  rocket = r->self();
+  slash = s->self();
+  w().deactivate(*r);
+  w().deactivate(*s);
+}
+
+void Hero_elita::destroy_attachments() {
+  if (eng::instance* r = w().get(rocket)) r->destroy();
+}
+
+}  // namespace game::heroes

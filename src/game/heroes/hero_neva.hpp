@@ -1,0 +1,13 @@
+#pragma once
+// Neva, the third hero: the common frame with her own pictures and weapons.
+#include "game/heroes/hero.hpp"
+
+namespace game::heroes {
+
+class Hero_Neva : public hero {
+ protected:
+  const pose_set& poses() const override;
+  const slot_shots& shots() const override;
+};
+
+}  // namespace game::heroes

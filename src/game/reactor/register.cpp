@@ -1,0 +1,31 @@
+#include "game/core/families.hpp"
+#include "game/core/types.hpp"
+#include "game/reactor/bar.hpp"
+#include "game/reactor/energy_generator.hpp"
+#include "game/reactor/energy_obj.hpp"
+#include "game/reactor/engine.hpp"
+#include "game/reactor/explosion_reactor.hpp"
+#include "game/reactor/visual_explosion.hpp"
+
+namespace game::reactor {
+
+// Right after the heroes: the bar clamps the health the hero's frame may have driven below 0.
+void register_bar_type(eng::type_registry& r) { r.add<bar>("bar"); }
+
+// The reactor is something enemies aim at, and the pause freezes it with its battery; the cells
+// and their generators wait out a pause too.
+void register_reactor_types(eng::type_registry& r) {
+  r.add<engine>("engine", {fid(fam::target)});
+  r.add<explosion_reactor>("explosion_reactor");
+  r.add<energy_obj>("energy_obj", {fid(fam::item_gen)});
+  r.add<energy_generator_lv1>("energy_generator_lv1", {fid(fam::generator_type)});
+  r.add<energy_generator_lv2>("energy_generator_lv2", {fid(fam::generator_type)});
+  r.add<energy_generator_lv4>("energy_generator_lv4", {fid(fam::generator_type)});
+  r.add<energy_generator_lv5>("energy_generator_lv5", {fid(fam::generator_type)});
+  r.add<explosion1>("explosion1");
+  r.add<explosion2>("explosion2");
+}
+
+void connect_types(eng::type_registry& r) { r.collides(eng::type_tag<energy_obj>::id, family(fam::player)); }
+
+}  // namespace game::reactor

@@ -1,0 +1,45 @@
+#pragma once
+// Writes one custom property of a map object into the instance field of the same name, or only
+// checks that it would fit (the loader checks every property on a throwaway instance before a
+// level is ever placed). The property's JSON value decides its kind: an int fits a number or an
+// int field, a float fits a number field, and an int field only when it is whole.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/fields.hpp"
+
+namespace game {
+
+class property_writer final : public eng::field_visitor {
+ public:
+  enum class mode { check, assign };
+  property_writer(const std::string& name, const nlohmann::json& value, mode m)
+      : name_(name), value_(value), mode_(m) {}
+
+  bool found() const { return found_; }
+  const std::string& fault() const { return fault_; }  // empty when the value fits
+
+  void field(const char* name, double& v) override;
+  void field(const char* name, eng::real& v) override;
+  void field(const char* name, int& v) override;
+  void field(const char* name, bool& v) override;
+  void field(const char* name, std::string& v) override;
+  void field(const char* name, eng::handle& v) override;
+  void field(const char* name, std::span<int> v) override;
+  void field(const char* name, std::span<double> v) override;
+  void field(const char* name, int* v, int rows, int cols) override;
+  void field(const char* name, double* v, int rows, int cols) override;
+
+ private:
+  bool match(const char* name);
+  void refuse(const char* wanted);
+  void number(double& v);
+  const std::string& name_;
+  const nlohmann::json& value_;
+  mode mode_;
+  bool found_ = false;
+  std::string fault_;
+};
+
+}  // namespace game

@@ -1,0 +1,258 @@
+#include "platform/renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "art/atlas.hpp"
+#include "art/registry.hpp"
+
+namespace plat {
+namespace {
+
+// Rectangles and lines are drawn with page 0's top-left texel painted white, so they join the
+// sprites' batch instead of breaking it. The atlas keeps that texel clear as padding.
+static_assert(art::atlas::padding >= 1);
+constexpr SDL_Rect kSolidTexel{0, 0, 1, 1};
+constexpr Uint32 kOpaqueWhite = 0xffffffffu;
+constexpr int kBytesPerPixel = 4;
+constexpr int kQuadVerts = 4, kQuadIndices = 6;
+constexpr int kQuadOrder[kQuadIndices] = {0, 1, 2, 0, 2, 3};
+constexpr double kAlphaMax = 255.0;
+// A tiled picture shrunk to nearly nothing would ask for millions of copies; beyond this many
+// it is not drawn at all.
+constexpr double kMaxTiles = 1 << 18;
+constexpr double kPixelCentre = 0.5;  // lines run through pixel centres, as pixel art expects
+
+SDL_Color colour_of(const eng::draw_cmd& c) {
+  const double a = std::clamp(static_cast<double>(c.alpha), 0.0, 1.0) * kAlphaMax;
+  return {c.tint.r, c.tint.g, c.tint.b, static_cast<Uint8>(std::lround(a))};
+}
+
+// Upright quads are put on whole device pixels: side-by-side copies then share their edges
+// exactly at any scale, with no seams between tiles and no shimmer as the view moves.
+void snap(SDL_FPoint (&p)[4]) {
+  for (SDL_FPoint& q : p) q = {std::round(q.x), std::round(q.y)};
+}
+
+SDL_Rect device_rect(SDL_FPoint a, SDL_FPoint b) {
+  const int l = static_cast<int>(std::lround(std::min(a.x, b.x))), t = static_cast<int>(std::lround(std::min(a.y, b.y)));
+  const int r = static_cast<int>(std::lround(std::max(a.x, b.x))), bt = static_cast<int>(std::lround(std::max(a.y, b.y)));
+  return {l, t, r - l, bt - t};
+}
+
+}  // namespace
+
+SDL_FPoint renderer::xform::map(double x, double y) const {
+  return {static_cast<float>(dev_x + (x - cam_x) * sx), static_cast<float>(dev_y + (y - cam_y) * sy)};
+}
+
+SDL_FPoint renderer::xform::unmap(double x, double y) const {
+  return {static_cast<float>(cam_x + (x - dev_x) / sx), static_cast<float>(cam_y + (y - dev_y) / sy)};
+}
+
+renderer::renderer(SDL_Renderer* target) : renderer(target, art::catalog()) {}
+
+renderer::renderer(SDL_Renderer* target, const art::registry& art) : r_(target), art_(&art) {}
+
+renderer::~renderer() { invalidate(); }
+
+void renderer::invalidate() {
+  for (SDL_Texture* t : pages_)
+    if (t) SDL_DestroyTexture(t);
+  pages_.clear();
+}
+
+bool renderer::upload() {
+  if (!pages_.empty()) return true;
+  if (upload_failed_) return false;
+  if (!atlas_) {
+    SDL_RendererInfo info{};
+    int size = art::atlas::default_page_size;
+    if (SDL_GetRendererInfo(r_, &info) == 0 && info.max_texture_width > 0)
+      size = std::min({size, info.max_texture_width, info.max_texture_height});
+    atlas_ = std::make_unique<art::atlas>(*art_, size);
+  }
+  for (const art::canvas& page : atlas_->pages()) {
+    SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.w(), page.h());
+    if (!t || SDL_UpdateTexture(t, nullptr, page.row(0), page.w() * kBytesPerPixel) != 0) {
+      std::fprintf(stderr, "kelvane: could not upload the art (%s); drawing without it\n", SDL_GetError());
+      if (t) SDL_DestroyTexture(t);
+      invalidate();
+      upload_failed_ = true;
+      return false;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    pages_.push_back(t);
+  }
+  if (!pages_.empty()) SDL_UpdateTexture(pages_[0], &kSolidTexel, &kOpaqueWhite, kBytesPerPixel);
+  return !pages_.empty();
+}
+
+void renderer::draw(const eng::draw_list& list, const eng::camera& view) {
+  const bool art_ready = upload();
+  set_clip(nullptr);
+  SDL_SetRenderDrawColor(r_, margin_colour.r, margin_colour.g, margin_colour.b, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(r_);
+  if (!art_ready || view.w <= 0 || view.h <= 0) return;
+  port_ = device_rect({static_cast<float>(view.port_x), static_cast<float>(view.port_y)},
+                      {static_cast<float>(view.port_x + view.port_w), static_cast<float>(view.port_y + view.port_h)});
+  set_clip(&port_);
+  if (view.visible)
+    draw_layer(list, eng::layer::room, {view.x, view.y, view.port_x, view.port_y, view.port_w / view.w, view.port_h / view.h});
+  draw_layer(list, eng::layer::screen, {});
+  flush();
+}
+
+void renderer::set_clip(const SDL_Rect* clip) {
+  flush();
+  SDL_RenderSetClipRect(r_, clip);
+}
+
+void renderer::draw_layer(const eng::draw_list& list, eng::layer lay, const xform& xf) {
+  for (const eng::draw_cmd& c : list.cmds()) {
+    if (c.lay != lay || c.alpha <= 0) continue;
+    switch (c.kind) {
+      case eng::draw_kind::sprite: sprite(c, c.x, c.y, xf); break;
+      case eng::draw_kind::tiled: tiled(c, xf); break;
+      case eng::draw_kind::text: text(list, c, xf); break;
+      case eng::draw_kind::rect: rect(c, xf); break;
+      case eng::draw_kind::line: line(c, xf); break;
+    }
+  }
+}
+
+renderer::uv_rect renderer::uv_of(int page, int x, int y, int w, int h) const {
+  const art::canvas& p = atlas_->pages()[static_cast<std::size_t>(page)];
+  const float pw = static_cast<float>(p.w()), ph = static_cast<float>(p.h());
+  return {static_cast<float>(x) / pw, static_cast<float>(y) / ph, static_cast<float>(x + w) / pw,
+          static_cast<float>(y + h) / ph};
+}
+
+// The picture's corners, scaled (a negative scale mirrors) and turned counter-clockwise by the
+// angle about its origin, which sits at (x, y).
+void renderer::sprite(const eng::draw_cmd& c, double x, double y, const xform& xf) {
+  const auto& table = art_->sprites();
+  if (c.sprite < 0 || c.sprite >= static_cast<int>(table.size())) return;
+  const eng::sprite_meta& m = table[static_cast<std::size_t>(c.sprite)];
+  const art::atlas_rect& at = atlas_->at(c.sprite, std::clamp(c.frame, 0, m.frames - 1));
+  const double rad = c.angle * std::numbers::pi / 180.0, cs = std::cos(rad), sn = std::sin(rad);
+  const double us[kQuadVerts] = {0, static_cast<double>(m.w), static_cast<double>(m.w), 0};
+  const double vs[kQuadVerts] = {0, 0, static_cast<double>(m.h), static_cast<double>(m.h)};
+  SDL_FPoint p[kQuadVerts];
+  for (int i = 0; i < kQuadVerts; ++i) {
+    const double lx = (us[i] - m.ox) * c.xscale, ly = (vs[i] - m.oy) * c.yscale;
+    p[i] = xf.map(x + lx * cs + ly * sn, y - lx * sn + ly * cs);
+  }
+  if (c.angle == 0) snap(p);
+  quad(pages_[static_cast<std::size_t>(at.page)], p, uv_of(at.page, at.x, at.y, at.w, at.h), colour_of(c));
+}
+
+// Copies of the picture side by side in both directions, one with its origin at (x, y), over
+// the command's clip rectangle (cut to the port).
+void renderer::tiled(const eng::draw_cmd& c, const xform& xf) {
+  const auto& table = art_->sprites();
+  if (c.sprite < 0 || c.sprite >= static_cast<int>(table.size())) return;
+  const eng::sprite_meta& m = table[static_cast<std::size_t>(c.sprite)];
+  const double step_x = m.w * std::fabs(c.xscale), step_y = m.h * std::fabs(c.yscale);
+  if (step_x <= 0 || step_y <= 0) return;
+  const double l0 = std::min(-m.ox * c.xscale, (m.w - m.ox) * c.xscale);  // picture edges from its origin
+  const double t0 = std::min(-m.oy * c.yscale, (m.h - m.oy) * c.yscale);
+  SDL_Rect clip = device_rect(xf.map(c.clip_l, c.clip_t), xf.map(c.clip_r, c.clip_b));
+  if (!SDL_IntersectRect(&clip, &port_, &clip)) return;
+  // Only the copies that can show: the cut clip rectangle back in layer pixels.
+  const SDL_FPoint lt = xf.unmap(clip.x, clip.y), rb = xf.unmap(clip.x + clip.w, clip.y + clip.h);
+  const double i0 = std::floor((lt.x - c.x - l0) / step_x), i1 = std::ceil((rb.x - c.x - l0) / step_x);
+  const double j0 = std::floor((lt.y - c.y - t0) / step_y), j1 = std::ceil((rb.y - c.y - t0) / step_y);
+  if (i1 <= i0 || j1 <= j0 || (i1 - i0) * (j1 - j0) > kMaxTiles) return;
+  set_clip(&clip);
+  eng::draw_cmd copy = c;
+  copy.angle = 0;
+  for (double j = j0; j < j1; ++j)
+    for (double i = i0; i < i1; ++i) sprite(copy, c.x + i * step_x, c.y + j * step_y, xf);
+  set_clip(&port_);
+}
+
+void renderer::text(const eng::draw_list& list, const eng::draw_cmd& c, const xform& xf) {
+  if (c.font < 0 || c.font >= art_->font_count()) return;
+  const art::font_def& f = art_->font_at(c.font);
+  if (f.sheet_id == eng::no_sprite) return;
+  const art::atlas_rect& sheet = atlas_->at(f.sheet_id, 0);
+  SDL_Texture* tex = pages_[static_cast<std::size_t>(sheet.page)];
+  const SDL_Color col = colour_of(c);
+  const double xs = c.xscale, ys = c.yscale;
+  const art::text_style style{1, c.ha, c.va, 0};
+  art::layout_text(f, list.text_of(c), style, [&](const art::glyph_quad& q) {
+    const double l = c.x + q.x * xs, t = c.y + q.y * ys, r = c.x + (q.x + q.w) * xs, b = c.y + (q.y + q.h) * ys;
+    SDL_FPoint p[kQuadVerts] = {xf.map(l, t), xf.map(r, t), xf.map(r, b), xf.map(l, b)};
+    snap(p);
+    quad(tex, p, uv_of(sheet.page, sheet.x + q.sx, sheet.y + q.sy, q.sw, q.sh), col);
+  });
+}
+
+// Every corner on the white texel's centre, so no sampler can reach its neighbours.
+renderer::uv_rect renderer::solid_uv() const {
+  const art::canvas& p = atlas_->pages()[0];
+  const float u = static_cast<float>(kSolidTexel.x + kPixelCentre) / static_cast<float>(p.w());
+  const float v = static_cast<float>(kSolidTexel.y + kPixelCentre) / static_cast<float>(p.h());
+  return {u, v, u, v};
+}
+
+void renderer::solid_box(double l, double t, double r, double b, SDL_Color col, const xform& xf) {
+  SDL_FPoint p[kQuadVerts] = {xf.map(l, t), xf.map(r, t), xf.map(r, b), xf.map(l, b)};
+  snap(p);
+  quad(pages_[0], p, solid_uv(), col);
+}
+
+// The area between the two corners; an outline is one layer pixel wide, inside that area.
+void renderer::rect(const eng::draw_cmd& c, const xform& xf) {
+  const double l = std::min(c.x, c.x2), r = std::max(c.x, c.x2);
+  const double t = std::min(c.y, c.y2), b = std::max(c.y, c.y2);
+  const SDL_Color col = colour_of(c);
+  constexpr double w = 1;  // one pixel of the layer
+  if (!c.outline || r - l <= 2 * w || b - t <= 2 * w) {
+    solid_box(l, t, r, b, col, xf);
+    return;
+  }
+  solid_box(l, t, r, t + w, col, xf);
+  solid_box(l, b - w, r, b, col, xf);
+  solid_box(l, t + w, l + w, b - w, col, xf);
+  solid_box(r - w, t + w, r, b - w, col, xf);
+}
+
+// One layer pixel wide through the pixel centres, both end pixels included.
+void renderer::line(const eng::draw_cmd& c, const xform& xf) {
+  const double x1 = c.x + kPixelCentre, y1 = c.y + kPixelCentre, x2 = c.x2 + kPixelCentre, y2 = c.y2 + kPixelCentre;
+  const double len = std::hypot(x2 - x1, y2 - y1);
+  const SDL_Color col = colour_of(c);
+  if (len <= 0) {
+    solid_box(c.x, c.y, c.x + 1, c.y + 1, col, xf);
+    return;
+  }
+  const double dx = (x2 - x1) / len * kPixelCentre, dy = (y2 - y1) / len * kPixelCentre;  // half a pixel along
+  const double nx = -dy, ny = dx;                                                      // and across
+  const SDL_FPoint p[kQuadVerts] = {xf.map(x1 - dx + nx, y1 - dy + ny), xf.map(x2 + dx + nx, y2 + dy + ny),
+                                    xf.map(x2 + dx - nx, y2 + dy - ny), xf.map(x1 - dx - nx, y1 - dy - ny)};
+  quad(pages_[0], p, solid_uv(), col);
+}
+
+void renderer::quad(SDL_Texture* tex, const SDL_FPoint (&p)[4], const uv_rect& uv, SDL_Color col) {
+  if (tex != batch_tex_) flush();
+  batch_tex_ = tex;
+  const int base = static_cast<int>(verts_.size());
+  const SDL_FPoint t[kQuadVerts] = {{uv.u0, uv.v0}, {uv.u1, uv.v0}, {uv.u1, uv.v1}, {uv.u0, uv.v1}};
+  for (int i = 0; i < kQuadVerts; ++i) verts_.push_back({p[i], col, t[i]});
+  for (int i : kQuadOrder) indices_.push_back(base + i);
+}
+
+void renderer::flush() {
+  if (!verts_.empty())
+    SDL_RenderGeometry(r_, batch_tex_, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+  verts_.clear();
+  indices_.clear();
+}
+
+}  // namespace plat

@@ -1,0 +1,138 @@
+#include "platform/sdl/mixer_audio.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "art/registry.hpp"
+
+namespace plat {
+namespace {
+
+constexpr int kRequestedRate = 44100;
+constexpr int kRequestedChannels = 2;
+constexpr int kChunkSamples = 1024;  // about 23 ms of latency at 44.1 kHz
+constexpr char kDummyDriver[] = "dummy";
+
+}  // namespace
+
+mixer_audio::mixer_audio(pcm_source source) : source_(std::move(source)) {
+  if (!source_) source_ = [](int sound, int rate) { return art::render(sound, rate); };
+  if (open_device()) {
+    open_ = true;
+  } else {
+    // No sound card (or no driver): the dummy driver keeps the mixer running, silently.
+    const std::string why = SDL_GetError();
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, kDummyDriver, SDL_HINT_OVERRIDE);
+    SDL_setenv("SDL_AUDIODRIVER", kDummyDriver, 1);
+    open_ = fell_back_ = open_device();
+    if (open_)
+      std::fprintf(stderr, "kelvane: no sound device (%s); playing silently\n", why.c_str());
+    else
+      std::fprintf(stderr, "kelvane: sound could not start (%s); playing silently\n", SDL_GetError());
+  }
+  if (!open_) return;
+  Mix_AllocateChannels(channel_count);
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate_, &format, &channels_);
+}
+
+mixer_audio::~mixer_audio() {
+  if (open_) Mix_HaltChannel(-1);
+  for (auto& c : chunks_)
+    if (c && c->mix) Mix_FreeChunk(c->mix);
+  if (!open_) return;
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool mixer_audio::open_device() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  // Mix_OpenAudio may change the rate and channel count but keeps the sample format.
+  if (Mix_OpenAudio(kRequestedRate, AUDIO_S16SYS, kRequestedChannels, kChunkSamples) == 0) return true;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
+
+Mix_Chunk* mixer_audio::chunk_for(int sound) {
+  if (sound < 0) return nullptr;
+  const auto at = static_cast<std::size_t>(sound);
+  if (at >= chunks_.size()) chunks_.resize(at + 1);
+  if (!chunks_[at]) {
+    auto c = std::make_unique<chunk>();
+    const std::vector<std::int16_t> mono = source_(sound, rate_);
+    // The same sample on every output channel.
+    std::vector<std::int16_t> frames(mono.size() * static_cast<std::size_t>(channels_));
+    for (std::size_t i = 0; i < mono.size(); ++i)
+      for (int ch = 0; ch < channels_; ++ch) frames[i * static_cast<std::size_t>(channels_) + ch] = mono[i];
+    c->pcm.resize(frames.size() * sizeof(std::int16_t));
+    if (!c->pcm.empty()) {
+      std::memcpy(c->pcm.data(), frames.data(), c->pcm.size());
+      c->mix = Mix_QuickLoad_RAW(c->pcm.data(), static_cast<Uint32>(c->pcm.size()));
+    }
+    chunks_[at] = std::move(c);
+  }
+  return chunks_[at]->mix;
+}
+
+// A channel that plays nothing, else the lowest-priority one if the new sound ranks at least as
+// high (it is stopped to make room); -1 when every channel plays something more important.
+int mixer_audio::free_channel(int priority) {
+  int lowest = -1;
+  for (int ch = 0; ch < channel_count; ++ch) {
+    if (!Mix_Playing(ch)) return ch;
+    if (lowest < 0 || slots_[ch].priority < slots_[lowest].priority) lowest = ch;
+  }
+  if (slots_[lowest].priority > priority) return -1;
+  Mix_HaltChannel(lowest);
+  return lowest;
+}
+
+template <class F>
+void mixer_audio::each_channel_of(int sound, F&& f) {
+  if (!open_) return;
+  for (int ch = 0; ch < channel_count; ++ch)
+    if (slots_[ch].sound == sound && Mix_Playing(ch)) f(ch);
+}
+
+void mixer_audio::play(int sound, int priority, bool loop) {
+  if (!open_) return;
+  Mix_Chunk* c = chunk_for(sound);
+  if (!c) return;
+  const int ch = free_channel(priority);
+  if (ch < 0) return;
+  if (Mix_PlayChannel(ch, c, loop ? -1 : 0) >= 0) slots_[ch] = {sound, priority};
+}
+
+void mixer_audio::stop(int sound) {
+  each_channel_of(sound, [this](int ch) {
+    Mix_HaltChannel(ch);
+    slots_[ch] = {};
+  });
+}
+
+void mixer_audio::stop_all() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  slots_.fill({});
+}
+
+void mixer_audio::pause(int sound) {
+  each_channel_of(sound, [](int ch) { Mix_Pause(ch); });
+}
+
+void mixer_audio::resume(int sound) {
+  each_channel_of(sound, [](int ch) { Mix_Resume(ch); });
+}
+
+int mixer_audio::channels_of(int sound) const {
+  if (!open_) return 0;
+  int n = 0;
+  for (int ch = 0; ch < channel_count; ++ch) n += slots_[ch].sound == sound && Mix_Playing(ch);
+  return n;
+}
+
+}  // namespace plat

@@ -1,0 +1,63 @@
+#pragma once
+// Sound on SDL_mixer. Each sound's samples are made the first time it plays and kept; sixteen
+// channels are shared out by priority. With no sound device it falls back to SDL's dummy driver
+// and plays on silently, so the game never notices.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/services.hpp"
+
+struct Mix_Chunk;
+
+namespace plat {
+
+// Mono 16-bit samples of a sound at a sample rate (the art pipeline's render by default).
+using pcm_source = std::function<std::vector<std::int16_t>(int sound, int sample_rate)>;
+
+class mixer_audio : public eng::audio_backend {
+ public:
+  static constexpr int channel_count = 16;
+
+  // Opens the sound device (or the dummy one); reports a fallback on stderr in one line.
+  explicit mixer_audio(pcm_source source = {});
+  ~mixer_audio() override;
+  mixer_audio(const mixer_audio&) = delete;
+  mixer_audio& operator=(const mixer_audio&) = delete;
+
+  void play(int sound, int priority, bool loop) override;
+  void stop(int sound) override;
+  void stop_all() override;
+  void pause(int sound) override;
+  void resume(int sound) override;
+
+  bool open() const { return open_; }
+  bool fell_back() const { return fell_back_; }  // playing on the dummy driver
+  int channels_of(int sound) const;              // channels now playing (or paused on) it
+
+ private:
+  struct slot {
+    int sound = -1;
+    int priority = 0;
+  };
+  struct chunk {
+    std::vector<std::uint8_t> pcm;  // owned here: Mix_QuickLoad_RAW does not copy
+    Mix_Chunk* mix = nullptr;
+  };
+
+  bool open_device();
+  Mix_Chunk* chunk_for(int sound);
+  int free_channel(int priority);
+  template <class F>
+  void each_channel_of(int sound, F&& f);
+
+  pcm_source source_;
+  bool open_ = false, fell_back_ = false;
+  int rate_ = 0, channels_ = 0;
+  std::array<slot, channel_count> slots_{};
+  std::vector<std::unique_ptr<chunk>> chunks_;  // by sound id; made on first use
+};
+
+}  // namespace plat

@@ -1,0 +1,132 @@
+// Whole runs through the harness: what a first launch leaves in the save folder, what the trace
+// shows, and that a run replays byte for byte.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/options.hpp"
+#include "app/runner.hpp"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+fs::path fresh_dir(const std::string& name) {
+  const fs::path d = fs::temp_directory_path() / ("kelvane_harness_" + name);
+  fs::remove_all(d);
+  fs::create_directories(d);
+  return d;
+}
+
+options headless(const fs::path& dir, long frames) {
+  options o;
+  o.headless = true;
+  o.frames = frames;
+  o.seed = 5;
+  o.save_dir = dir.string();
+  return o;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
+}
+
+TEST(Harness, AFirstLaunchWritesTheSaveFileAndTracesTheScreensInOrder) {
+  const fs::path dir = fresh_dir("first");
+  options o = headless(dir, 120);
+  o.trace = (dir / "trace.csv").string();
+  o.dumps.push_back({19, (dir / "d19.json").string()});
+  ASSERT_EQ(run(o), 0);
+
+  const std::string ini = slurp(dir / "kelvanecw.ini");
+  for (const char* key : {"[check]", "init=1", "[options]", "music=1", "sfx=1", "joy1=1", "joy2=1", "[score]",
+                          "money=MTAwMA==", "level4n4=", "char55=", "[unlock]", "level5=", "wepe7=", "turret7=",
+                          "char5="})
+    EXPECT_NE(ini.find(key), std::string::npos) << key;
+
+  const auto rows = lines(slurp(dir / "trace.csv"));
+  ASSERT_EQ(rows.size(), 121u);
+  EXPECT_EQ(rows[0].rfind("frame,room,hero_x,hero_y,hsp,vsp,grounded,hit,invincible,health,energy,battery,score,"
+                          "money,weapon,stato,enemies,instances,sounds",
+                          0),
+            0u);
+  EXPECT_EQ(rows[1].rfind("0,6,", 0), 0u);    // frame 0 on the title
+  EXPECT_EQ(rows[20].rfind("19,7,", 0), 0u);  // the fade is dark at frame 19: the logos from its end
+  EXPECT_EQ(rows[120].rfind("119,7,", 0), 0u);
+
+  const auto d = nlohmann::json::parse(slurp(dir / "d19.json"));
+  EXPECT_EQ(d["frame"], 19);
+  EXPECT_EQ(d["room"]["index"], 7);
+  EXPECT_EQ(d["room"]["name"], "room_logos");
+  EXPECT_EQ(d["room"]["entered"], 19);
+  EXPECT_EQ(d["globals"]["money"], 1000);
+  EXPECT_EQ(d["globals"]["health"], 24);
+  EXPECT_EQ(d["view"]["port"].size(), 4u);
+  ASSERT_TRUE(d.contains("instances"));
+  ASSERT_TRUE(d.contains("draws"));
+  ASSERT_TRUE(d.contains("sounds"));
+  EXPECT_TRUE(d.contains("music"));
+}
+
+TEST(Harness, TheSameSeedAndInputReplayByteForByte) {
+  const fs::path dir = fresh_dir("replay");
+  std::ofstream(dir / "in.txt") << "2 key right down\n30 key x down\n31 key x up\n40 touch 0 down 100 500\n"
+                                   "44 touch 0 up 100 500\n";
+  auto once = [&](const char* name) {
+    fs::remove(dir / "kelvanecw.ini");
+    options o = headless(dir, 90);
+    o.start = "Elita_screen00";
+    o.hero = 2;
+    o.input = (dir / "in.txt").string();
+    o.trace = (dir / name).string();
+    EXPECT_EQ(run(o), 0);
+    return slurp(dir / name);
+  };
+  const std::string a = once("a.csv"), b = once("b.csv");
+  EXPECT_FALSE(a.empty());
+  EXPECT_EQ(a, b);
+}
+
+TEST(Harness, ScreenshotsAreRealPngFiles) {
+  const fs::path dir = fresh_dir("shot");
+  options o = headless(dir, 3);
+  o.width = 320;
+  o.height = 200;
+  o.screenshots.push_back({2, (dir / "s.png").string()});
+  ASSERT_EQ(run(o), 0);
+  const std::string png = slurp(dir / "s.png");
+  ASSERT_GT(png.size(), 8u);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+}
+
+TEST(Harness, ABrokenLevelOrBadStartIsAUsageError) {
+  const fs::path dir = fresh_dir("bad");
+  std::ofstream(dir / "broken.tmj") << "{ not json";
+  options o = headless(dir, 1);
+  o.start = "Elita_screen00";
+  o.level = (dir / "broken.tmj").string();
+  EXPECT_EQ(run(o), 2);
+  options p = headless(dir, 1);
+  p.start = "no_such_screen";
+  EXPECT_EQ(run(p), 2);
+}
+
+}  // namespace
+}  // namespace app

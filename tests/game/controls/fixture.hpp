@@ -1,0 +1,73 @@
+#pragma once
+// A stage reduced to the controls: a letterboxed device (scale 2, 20-pixel side margins over
+// the 480 × 320 design), the chosen layout, the input sampler, and optionally a hero. Touches
+// and keys go in as the frame's input events, in device pixels.
+#include <memory>
+#include <vector>
+
+#include "engine/input.hpp"
+#include "game/core/fitting.hpp"
+#include "game/core/game_world.hpp"
+#include "game/heroes/hero_elita.hpp"
+
+namespace game::testing {
+
+inline constexpr int kTestScreen = 40;  // beyond the game's own screens
+
+struct controls_game {
+  static constexpr int kDeviceW = 1000, kDeviceH = 640;  // wider than 3:2, so offset_x = 20
+
+  controls_game(int buttons, int right) {
+    svc.device_w = kDeviceW;
+    svc.device_h = kDeviceH;
+    world = std::make_unique<game_world>(svc, 11);
+    GameState& s = gs();
+    set_startup_defaults(s);
+    set_title_values(s);
+    s.global_buttons = buttons;
+    s.right = right;
+    s.screen_X = kDeviceW;
+    s.screen_Y = kDeviceH;
+    set_resolution(s, kMenuDesignW, kMenuDesignH, 12);
+    eng::screen_def screen;
+    screen.index = kTestScreen;
+    screen.name = "controls_test";
+    screen.layout = [](eng::world& w) { w.create(w.types().find("Draw_buttons"), 0, 0); };
+    world->add_screen(std::move(screen));
+    setting_room_a(*world, s, kTestScreen, eng::kind{});
+    world->start(kTestScreen);
+  }
+
+  GameState& gs() { return world->gs; }
+  game_world& w() { return *world; }
+
+  // A hero standing in the middle of the view; its weapon mode is left alone (empty loadout).
+  heroes::Hero_elita& add_hero(int single_beam) {
+    gs().global_available_weapons = {-1, -1, -1};
+    auto* h = world->create<heroes::Hero_elita>(240, 160);
+    h->single_beam = single_beam;
+    gs().Hero = h->self();
+    return *h;
+  }
+
+  void frame(std::vector<eng::input_event> events = {}) { world->run_frame(events); }
+
+  static eng::input_event key_down(eng::key k) { return {eng::input_event::kind::key_down, k}; }
+  static eng::input_event key_up(eng::key k) { return {eng::input_event::kind::key_up, k}; }
+  static eng::input_event touch(eng::input_event::kind kind, int id, gui_pos at) {
+    return {kind, eng::key::left, id, static_cast<float>(at.x), static_cast<float>(at.y)};
+  }
+  static eng::input_event touch_down(int id, gui_pos at) { return touch(eng::input_event::kind::touch_down, id, at); }
+  static eng::input_event touch_move(int id, gui_pos at) { return touch(eng::input_event::kind::touch_move, id, at); }
+  static eng::input_event touch_up(int id, gui_pos at) { return touch(eng::input_event::kind::touch_up, id, at); }
+
+  // A play-area point in device pixels (the test view starts at the play area's origin).
+  gui_pos device_of(double room_x, double room_y) const {
+    return {world->view().to_device_x(room_x), world->view().to_device_y(room_y)};
+  }
+
+  eng::services svc;
+  std::unique_ptr<game_world> world;
+};
+
+}  // namespace game::testing

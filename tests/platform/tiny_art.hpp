@@ -1,0 +1,36 @@
+#pragma once
+// A catalogue of a few flat-coloured pictures and a one-letter font, so rendering tests can
+// predict every pixel.
+#include "art/registry.hpp"
+
+namespace plat_test {
+
+inline constexpr art::rgba red = art::hex(0xff0000), blue = art::hex(0x0000ff), white = art::hex(0xffffff);
+
+// "probe": 4 × 2, origin (1, 1), left half red, right half blue: shows position, mirroring and turning.
+// "dot": 2 × 2 white, origin (0, 0): takes the tint.
+// "letters": the font sheet; its one glyph "A" is a solid 3 × 5 block advancing 4.
+struct tiny_art {
+  art::registry reg;
+  eng::sprite_id probe, dot;
+  int font;
+
+  tiny_art() {
+    reg.picture("probe", 4, 2, 1, 1, 1, [](art::canvas& c, int) {
+      c.fill_rect(0, 0, 2, 2, red);
+      c.fill_rect(2, 0, 2, 2, blue);
+    });
+    reg.picture("dot", 2, 2, 0, 0, 1, [](art::canvas& c, int) { c.clear(white); });
+    reg.picture("letters", 3, 5, 0, 0, 1, [](art::canvas& c, int) { c.clear(white); });
+    art::font_def f;
+    f.sheet = "letters";
+    f.line_height = 6;
+    f.glyphs['A' - art::first_char] = {0, 0, 3, 5, 0, 0, 4};
+    reg.font("letters", f);
+    probe = reg.find_picture("probe");
+    dot = reg.find_picture("dot");
+    font = reg.find_font("letters");
+  }
+};
+
+}  // namespace plat_test
