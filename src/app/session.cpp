@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/dump.hpp"
-#include "app/save_dir.hpp"
+#include "platform/save_folder.hpp"
 #include "game/core/screen_ids.hpp"
 #include "game/core/screens.hpp"
 #include "game/core/types.hpp"
@@ -51,7 +51,7 @@ session::session(const options& o, eng::web_service* desktop_web) : o_(o), ps_(k
   auto& svc = ps_.services();
   svc.device_w = o.width;
   svc.device_h = o.height;
-  const std::string dir = o.save_dir.empty() ? default_save_dir() : o.save_dir;
+  const std::string dir = o.save_dir.empty() ? plat::default_save_folder().string() : o.save_dir;
   storage_ = std::make_unique<plat::file_storage>(dir);
   svc.storage = storage_.get();
   if (!o.input.empty()) {

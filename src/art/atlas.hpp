@@ -1,7 +1,7 @@
 #pragma once
 // Every frame of every picture (the fonts' glyph sheets included) packed into as few RGBA
 // pages as possible, painted in place. The renderer builds it once and draws everything from
-// its pages; nothing else ever makes pixels.
+// its pages; nothing else ever makes pixels. Frames are painted on several threads at once.
 #include <vector>
 
 #include "art/canvas.hpp"
@@ -31,6 +31,14 @@ class atlas {
   const atlas_rect& at(eng::sprite_id id, int frame) const;  // throws std::out_of_range
 
  private:
+  struct item {
+    eng::sprite_id id;
+    int frame;
+    int w, h;
+    std::size_t rect;
+  };
+  void paint_all(const registry& r, const std::vector<item>& items);
+
   std::vector<canvas> pages_;
   std::vector<atlas_rect> rects_;
   std::vector<int> first_rect_;  // per picture, its frame 0 in rects_

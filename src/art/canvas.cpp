@@ -60,7 +60,12 @@ void canvas::put(int x, int y, rgba c) {
 }
 
 void canvas::light(int x, int y, rgba c, double amount) {
-  if (inside(x, y)) px_[y * stride_ + x] = add(px_[y * stride_ + x], c, amount);
+  if (!inside(x, y) || amount <= 0) return;
+  // Fixed point: this runs for every pixel of every glow.
+  const int a = static_cast<int>(std::min(amount, 1.0) * 256 + 0.5);
+  rgba& p = px_[y * stride_ + x];
+  auto ch = [a](std::uint8_t d, std::uint8_t s) { return static_cast<std::uint8_t>(std::min(255, d + ((s * a) >> 8))); };
+  p = {ch(p.r, c.r), ch(p.g, c.g), ch(p.b, c.b), p.a};
 }
 
 void canvas::clear(rgba c) {
@@ -171,27 +176,25 @@ struct offset {
   int dx, dy;
 };
 constexpr offset sides[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-constexpr offset corners[] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 
 }  // namespace
 
 void canvas::outline(rgba c, bool with_corners) {
-  // Decide from the picture as it was, so the new outline does not grow an outline itself.
-  std::vector<std::uint8_t> solid(static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_));
+  // Decide from the picture as it was, so the new outline does not grow an outline itself. The
+  // mask has a clear border all round, so neighbours need no bounds checks.
+  const int mw = w_ + 2;
+  std::vector<std::uint8_t> solid(static_cast<std::size_t>(mw) * static_cast<std::size_t>(h_ + 2));
   for (int y = 0; y < h_; ++y)
-    for (int x = 0; x < w_; ++x) solid[static_cast<std::size_t>(y * w_ + x)] = row(y)[x].a != 0;
-  auto was_solid = [&](int x, int y) { return inside(x, y) && solid[static_cast<std::size_t>(y * w_ + x)]; };
-  auto touches = [&](int x, int y) {
-    for (auto o : sides)
-      if (was_solid(x + o.dx, y + o.dy)) return true;
-    if (with_corners)
-      for (auto o : corners)
-        if (was_solid(x + o.dx, y + o.dy)) return true;
-    return false;
-  };
-  for (int y = 0; y < h_; ++y)
-    for (int x = 0; x < w_; ++x)
-      if (!was_solid(x, y) && touches(x, y)) row(y)[x] = c;
+    for (int x = 0; x < w_; ++x) solid[static_cast<std::size_t>((y + 1) * mw + x + 1)] = row(y)[x].a != 0;
+  for (int y = 0; y < h_; ++y) {
+    const std::uint8_t* m = solid.data() + (y + 1) * mw + 1;
+    for (int x = 0; x < w_; ++x, ++m) {
+      if (*m) continue;
+      bool touch = m[-1] | m[1] | m[-mw] | m[mw];
+      if (!touch && with_corners) touch = m[-mw - 1] | m[-mw + 1] | m[mw - 1] | m[mw + 1];
+      if (touch) row(y)[x] = c;
+    }
+  }
 }
 
 void canvas::light_edges(rgba lit, rgba shade) {
@@ -216,8 +219,10 @@ void canvas::shade_v(rgba top, rgba bottom) {
 
 void canvas::gradient_v(int x, int y, int w, int h, rgba top, rgba bottom, int steps) {
   const double span = std::max(1, h - 1);
-  for (int yy = 0; yy < h; ++yy)
-    for (int xx = 0; xx < w; ++xx) put(x + xx, y + yy, banded(top, bottom, yy / span, steps, x + xx, y + yy));
+  for (int yy = std::max(0, -y); yy < std::min(h, h_ - y); ++yy) {
+    const band_pair row_bands = band_at(top, bottom, yy / span, steps);
+    for (int xx = std::max(0, -x); xx < std::min(w, w_ - x); ++xx) put(x + xx, y + yy, row_bands.at(x + xx, y + yy));
+  }
 }
 
 void canvas::flood(int x, int y, rgba c) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <vector>
 
 #include "art/canvas.hpp"
 #include "art/palette.hpp"
@@ -63,10 +64,10 @@ void disc(canvas& c, vec2 m, double r, rgba ink) { capsule(c, m, m, r, r, ink); 
 
 // Polygons in pixel coordinates (a corner at (x, y) means the pixel's centre).
 void poly(canvas& c, std::initializer_list<vec2> pts, rgba ink) {
-  std::array<vec2, 12> shifted{};
-  std::size_t n = 0;
-  for (const vec2& p : pts) shifted[n++] = {p.x + 0.5, p.y + 0.5};
-  c.fill_polygon(std::span<const vec2>(shifted.data(), n), ink);
+  std::vector<vec2> shifted;
+  shifted.reserve(pts.size());
+  for (const vec2& p : pts) shifted.push_back({p.x + 0.5, p.y + 0.5});
+  c.fill_polygon(shifted, ink);
 }
 // A quadrilateral laid along an axis: u along it, v across it, from an anchor.
 void strip(canvas& c, vec2 at, vec2 u, double back, double front, double half_back, double half_front, rgba ink) {
@@ -133,7 +134,8 @@ struct rig {
   pt hip, neck, head;
   limb back_arm, front_arm, back_leg, front_leg;
   eye eyes = eye::open;
-  pt trail{-8, 6};  // where loose gear (Elita's cable) swings, from the head
+  pt trail{-8, 6};       // where loose gear (Elita's cable) swings, from the head
+  bool charged = false;  // Nick's shield lit with energy while he guards
 };
 
 constexpr pt back_shoulder_at{-2, 2}, front_shoulder_at{1, 2};
@@ -179,17 +181,24 @@ struct figure {
   }
   // depth 1 darkens a part one shade: the far arm and leg.
   void lay(const ramp& r, int depth = 0, bool broad = false) {
-    for (int y = 0; y < body.h(); ++y)
-      for (int x = 0; x < body.w(); ++x)
-        if (scratch.opaque_at(x, y)) put(x, y, r[std::min(level(x, y, broad) + depth, max_shades - 1)]);
+    for (int y = clip.t; y <= clip.b; ++y) {
+      const rgba* row = scratch.row(y);
+      for (int x = clip.l; x <= clip.r; ++x)
+        if (row[x].a) body.put(x, y, r[std::min(level(x, y, broad) + depth, max_shades - 1)]);
+    }
   }
   // Separates a part from what lies behind it with a dark line, then lays it.
   void lay_over(const ramp& r, int depth = 0, bool broad = false) {
-    canvas shape = scratch;
-    shape.outline(h.line);
-    for (int y = 0; y < body.h(); ++y)
-      for (int x = 0; x < body.w(); ++x)
-        if (shape.get(x, y) == h.line && body.opaque_at(x, y)) put(x, y, r[max_shades - 1]);
+    const rgba seam = mix(r[max_shades - 1], h.line, 0.5);
+    auto edge = [&](int x, int y) {
+      return scratch.opaque_at(x - 1, y) || scratch.opaque_at(x + 1, y) || scratch.opaque_at(x, y - 1) ||
+             scratch.opaque_at(x, y + 1);
+    };
+    for (int y = clip.t; y <= clip.b; ++y) {
+      const rgba* row = scratch.row(y);
+      for (int x = clip.l; x <= clip.r; ++x)
+        if (!row[x].a && body.row(y)[x].a && edge(x, y)) body.put(x, y, seam);
+    }
     lay(r, depth, broad);
   }
   void glow(int x, int y, rgba c) {
@@ -343,11 +352,11 @@ void glass(figure& f, pt from, int len, int rows) {
 // Elita: a slim crimson fighter; round helmet, a cyan visor and an antenna cable that streams
 // behind her like a ponytail.
 void elita_behind(figure& f, const rig& r) {
-  const vec2 root = to_v(r.head) + vec2{-3, -2}, tip = to_v(r.head + r.trail);
-  const vec2 ctl = vec2{root.x - 3, root.y - 1} * 0.6 + tip * 0.4 + vec2{0, -2};
-  cable(f.fresh(), root, ctl, tip, 1.2, 0.8, white);
-  f.lay(f.h.frame);
-  disc(f.fresh(), tip, 1.4, white);
+  const vec2 c = to_v(r.head), root = c + vec2{-3, -3}, tip = to_v(r.head + r.trail);
+  cable(f.fresh(), root, c + vec2{-9, -5}, tip, 1.6, 1.0, white);
+  f.lay(f.h.frame, 0, true);
+  disc(f.fresh(), root + vec2{-1, 0}, 1.8, white);  // the clamp at its root
+  disc(f.scratch, tip, 1.6, white);                 // the plug at its end
   f.lay(f.h.trim, 0, true);
 }
 void elita_torso(figure& f, const rig& r) {
@@ -377,9 +386,10 @@ void elita_lights(figure& f, const rig& r) {
 // Zeta: sleek teal, a swept crest and two fins rising back from the shoulders.
 void fin(figure& f, pt s, int depth) {
   const vec2 b = to_v(s);
-  poly(f.fresh(), {b + vec2{-2, 2}, b + vec2{2, -1}, b + vec2{-3, -5}, b + vec2{-8, -8}, b + vec2{-4, -2}}, white);
-  f.lay(f.h.armour, depth, true);
-  capsule(f.fresh(), b + vec2{0, -1}, b + vec2{-7, -7}, 0.5, 0.5, white);
+  poly(f.fresh(), {b + vec2{-2, 2}, b + vec2{2, -1}, b + vec2{-4, -4}, b + vec2{-10, -6}, b + vec2{-5, 0}}, white);
+  if (depth) f.lay(f.h.armour, depth, true);
+  else f.lay_over(f.h.armour, depth, true);
+  capsule(f.fresh(), b + vec2{0, -1}, b + vec2{-8, -5}, 0.5, 0.5, white);
   f.lay(f.h.trim, depth);
 }
 void zeta_behind(figure& f, const rig& r) { fin(f, back_shoulder(r), 1); }
@@ -390,7 +400,7 @@ void zeta_torso(figure& f, const rig& r) {
 void zeta_head(figure& f, const rig& r) {
   const vec2 c = to_v(r.head);
   f.fresh().fill_ellipse(r.head.x, r.head.y, 5, 4, white);
-  poly(f.scratch, {c + vec2{1, -3}, c + vec2{-2, -5}, c + vec2{-8, -5}, c + vec2{-4, -1}}, white);  // crest
+  poly(f.scratch, {c + vec2{1, -3}, c + vec2{-1, -5}, c + vec2{-6, -5}, c + vec2{-3, -2}}, white);  // crest
   f.lay(f.h.armour, 0, true);
   poly(f.fresh(), {c + vec2{1, 0}, c + vec2{6, 1}, c + vec2{5, 3}, c + vec2{1, 4}}, white);  // snout
   f.lay(f.h.trim, 0, true);
@@ -402,9 +412,10 @@ void zeta_lights(figure& f, const rig& r) { visor(f, r.head + pt{1, -2}, 5, r.ey
 // Neva: white and ice-blue, a heavy frame with great shoulder domes, a wide visor and a
 // cold core glowing in her chest.
 void neva_pauldron(figure& f, pt s, int depth) {
-  disc(f.fresh(), to_v(s) + vec2{-0.5, 0.5}, 3.6, white);
-  f.lay(f.h.armour, depth, true);
-  capsule(f.fresh(), to_v(s) + vec2{-3, 2}, to_v(s) + vec2{3, 2}, 0.5, 0.5, white);
+  disc(f.fresh(), to_v(s) + vec2{-0.5, 0.5}, 4.2, white);
+  if (depth) f.lay(f.h.armour, depth, true);
+  else f.lay_over(f.h.armour, depth, true);
+  capsule(f.fresh(), to_v(s) + vec2{-3.5, 2}, to_v(s) + vec2{3, 2}, 0.6, 0.6, white);
   f.lay(f.h.trim, depth);
 }
 void neva_arm(figure& f, pt s, vec2, vec2, int depth) { neva_pauldron(f, s, depth); }
@@ -415,7 +426,8 @@ void neva_head(figure& f, const rig& r) {
         c + vec2{-6, 3}, c + vec2{-6, -3}},
        white);
   f.lay(f.h.armour, 0, true);
-  poly(f.fresh(), {c + vec2{-3, -4}, c + vec2{-7, -6}, c + vec2{-1, -5}}, white);  // ice crest
+  poly(f.fresh(), {c + vec2{-2, -4}, c + vec2{-8, -6}, c + vec2{-6, -2}}, white);  // ice crest
+  poly(f.scratch, {c + vec2{0, -5}, c + vec2{-3, -6}, c + vec2{-2, -4}}, white);
   f.lay(f.h.trim, 0, true);
   glass(f, r.head + pt{-1, -2}, 8, 3);
   glass(f, r.head + pt{3, 1}, 2, 2);
@@ -424,7 +436,7 @@ void neva_lights(figure& f, const rig& r) {
   visor(f, r.head + pt{0, -1}, 6, r.eyes);
   const pt core = r.neck + pt{1, 4};
   for (auto [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) f.glow(core.x + dx, core.y + dy, f.h.glow_core);
-  f.bloom(to_v(core) + vec2{0.5, 0.5}, 4, f.h.glow, 0.5);
+  f.bloom(to_v(core) + vec2{0.5, 0.5}, 2.5, f.h.glow, 0.3);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -468,9 +480,9 @@ void oni_head(figure& f, const rig& r) {
   poly(dome, {c + vec2{-5, -1}, c + vec2{6, -1}, c + vec2{6, 0}, c + vec2{-5, 0}}, white);                // brim
   f.lay(f.h.armour, 0, true);
   for (int y = 1; y <= 3; y += 2) f.put(r.head.x - 5, r.head.y + y, f.h.trim[2]);
-  capsule(f.fresh(), c + vec2{2, -4}, c + vec2{5, -6}, 0.8, 0.5, white);   // horns
-  capsule(f.scratch, c + vec2{0, -4}, c + vec2{-2, -6}, 0.8, 0.5, white);
-  capsule(f.scratch, c + vec2{0, -4}, c + vec2{2, -4}, 0.8, 0.8, white);
+  capsule(f.fresh(), c + vec2{3, -4}, c + vec2{6, -6}, 0.9, 0.5, white);  // the horns' V
+  capsule(f.scratch, c + vec2{3, -4}, c + vec2{0, -6}, 0.9, 0.5, white);
+  disc(f.scratch, c + vec2{3, -3.5}, 1.3, white);
   f.lay(f.h.trim);
 }
 void oni_lights(figure& f, const rig& r) {
@@ -487,9 +499,16 @@ void oni_lights(figure& f, const rig& r) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Nick: a stocky green guardian with yellow trim, a square helmet and a big forearm shield.
+// Nick: a stocky green guardian with yellow trim, a square helmet and a big forearm shield
+// that glows with the same energy as his shield wall while he guards.
+constexpr rgba energy_core = hex(0xf6ffc4), energy = hex(0xa6f04a), energy_edge = hex(0x4cc43a);
+// The shield hangs from the forearm but leans back towards upright as the arm swings, so it
+// reads as a shield and not a board.
+constexpr double shield_upright = 1.2;
 void nic_shield(figure& f, vec2 elbow, vec2 hand) {
-  const vec2 u = unit(hand - elbow), m = lerp(elbow, hand, 0.45);
+  const vec2 along = unit(hand - elbow);
+  const vec2 u = unit(along + vec2{0, along.y >= 0 ? shield_upright : -shield_upright});
+  const vec2 m = lerp(elbow, hand, 0.45);
   const vec2 v{-u.y, u.x};
   constexpr double half_len = 7.5, half_w = 4.2, cut = 1.6;
   auto outline_of_plate = [&](double inset) {
@@ -528,7 +547,14 @@ void nic_head(figure& f, const rig& r) {
   glass(f, r.head + pt{0, -2}, 7, 3);
   for (int i = 0; i < 2; ++i) f.put(r.head.x + 3 + 2 * i, r.head.y + 4, f.h.trim[3]);
 }
-void nic_lights(figure& f, const rig& r) { visor(f, r.head + pt{1, -1}, 6, r.eyes); }
+void nic_lights(figure& f, const rig& r) {
+  visor(f, r.head + pt{1, -1}, 6, r.eyes);
+  if (!r.charged) return;
+  const pt s = front_shoulder(r);
+  const vec2 face = lerp(to_v(s + r.front_arm.mid), to_v(s + r.front_arm.end), 0.45);
+  f.bloom(face, 6, energy, 0.5);
+  f.glow(int(face.x), int(face.y), energy_core);
+}
 
 // ---------------------------------------------------------------------------------------------
 // The five looks, in hero index order.
@@ -536,7 +562,7 @@ enum class hero : std::uint8_t { elita, zeta, neva, oni, nic };
 
 constexpr build slim{4, 2.6, 1.6, 1.9, 1.2, 1.7, 2.5, 3.5, 3.2, 2.2};
 constexpr build sleek{4, 2.3, 1.5, 1.8, 1.1, 1.6, 2.5, 4, 3, 2};
-constexpr build heavy{5.5, 3.6, 2.1, 2.5, 1.5, 2.2, 3, 4, 3.6, 2.6};
+constexpr build heavy{6, 4.2, 2.4, 2.8, 1.6, 2.4, 3, 4.5, 3.8, 2.8};
 constexpr build samurai{4.5, 2.8, 1.7, 2, 1.3, 1.8, 2.5, 3.5, 3.2, 2.2};
 constexpr build stocky{6, 4.2, 2.3, 2.6, 1.7, 2.4, 3, 4.5, 3.8, 2.8};
 
@@ -567,20 +593,22 @@ const hero_style& style_of(hero h) { return styles[static_cast<std::size_t>(h)];
 
 // ---------------------------------------------------------------------------------------------
 // The poses.
-constexpr limb stand_back_arm{{-1, 6}, {0, 11}}, stand_front_arm{{1, 6}, {3, 10}};
+constexpr limb stand_back_arm{{-2, 6}, {-2, 11}}, stand_front_arm{{2, 6}, {5, 9}};
 constexpr limb stand_back_leg{{21, 37}, {20, 45}}, stand_front_leg{{27, 37}, {28, 45}};
 constexpr rig stand_base{{24, 30}, {24, 19}, {25, 13}, stand_back_arm, stand_front_arm, stand_back_leg, stand_front_leg};
 
-// Breathing sinks the body a pixel in the middle frames; the last frame blinks.
-constexpr rig breathe(rig r, int sink, eye e) {
+// Breathing out sinks the body a pixel, then lets the hands settle; the last frame blinks.
+constexpr rig breathe(rig r, int sink, eye e, int hands = 0) {
   r.neck.y += sink;
   r.head.y += sink;
   r.eyes = e;
   r.trail.y += sink;
+  r.back_arm.end.y += hands;
+  r.front_arm.end.y += hands;
   return r;
 }
 constexpr std::array<rig, 4> stand_rigs{breathe(stand_base, 0, eye::open), breathe(stand_base, 1, eye::open),
-                                        breathe(stand_base, 1, eye::open), breathe(stand_base, 0, eye::shut)};
+                                        breathe(stand_base, 1, eye::open, 1), breathe(stand_base, 0, eye::shut)};
 
 // The run cycle, by phase: a leg plants forward (0), carries the body (1, 2), pushes off (3),
 // kicks back (4) and swings through (5 to 7); the far leg runs four phases behind, and each
@@ -624,7 +652,7 @@ constexpr std::array<rig, 2> jump_rigs{{
 }};
 
 // Down on the far knee, the near knee up.
-constexpr rig duck_base{{23, 37}, {25, 27}, {27, 21}, {{-1, 5}, {2, 8}}, {{2, 5}, {6, 7}}, {{21, 43}, {15, 44}},
+constexpr rig duck_base{{23, 37}, {25, 27}, {27, 21}, {{-1, 5}, {2, 8}}, {{2, 5}, {6, 7}}, {{20, 43}, {15, 45}},
                         {{29, 36}, {30, 45}}, eye::open, {-8, 5}};
 constexpr std::array<rig, 2> duck_rigs{breathe(duck_base, 0, eye::open), breathe(duck_base, 1, eye::open)};
 
@@ -639,11 +667,13 @@ constexpr rig guard(pt lean, limb front_arm, int sink) {
   r.neck = r.neck + lean + pt{-1, sink};
   r.head = r.head + lean + pt{-2, sink};
   r.front_arm = front_arm;
+  r.charged = true;
   return r;
 }
-constexpr std::array<rig, 2> shield_rigs{guard({0, 0}, {{5, 3}, {6, -3}}, 0), guard({0, 0}, {{5, 3}, {6, -3}}, 1)};
-constexpr std::array<rig, 3> parry_rigs{guard({-1, 0}, {{4, 3}, {4, -3}}, 0), guard({2, 0}, {{8, 1}, {10, -5}}, 0),
-                                        guard({1, 0}, {{6, 3}, {7, -3}}, 0)};
+constexpr limb raised_shield{{5, 3}, {6, -3}};
+constexpr std::array<rig, 2> shield_rigs{guard({0, 0}, raised_shield, 0), guard({0, 0}, raised_shield, 1)};
+constexpr std::array<rig, 3> parry_rigs{guard({-1, 0}, {{3, 2}, {4, -4}}, 0), guard({2, 0}, {{8, 0}, {10, -6}}, 0),
+                                        guard({1, 0}, {{6, 1}, {7, -5}}, 0)};
 
 // Elita's launcher muzzle, where the arm rocket's picture joins it.
 constexpr pt stand_aim{41, 29}, run_aim{45, 31}, jump_aim{39, 27};
@@ -687,46 +717,68 @@ void paint_pose(canvas& c, int frame) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Elita's blade roll: curled into a crimson ball that spins forward, three blades out.
+// Elita's blade roll: curled into a crimson ball that spins forward (clockwise when she faces
+// right), three silver blades out, speed arcs trailing behind.
 constexpr int roll_frames = 6;
-constexpr vec2 roll_centre{24, 34};
-constexpr double roll_radius = 8.6, blade_reach = 12.5;
+constexpr vec2 roll_centre{24, 35};  // the ball rolls on the floor row
+constexpr double roll_radius = 9, blade_root = 7, blade_reach = 13.5;
+constexpr int roll_blades = 3;
+constexpr double turn = 2 * std::numbers::pi;
 
-void roll_blade(figure& f, double a) {
+// A crescent whose tip trails its root, as a blade sweeping round does. One blade is longer,
+// so the spin has a direction the eye can follow.
+constexpr std::array<double, roll_blades> blade_reach_of{blade_reach, blade_reach - 2.5, blade_reach - 2.5};
+void roll_blade(figure& f, double a, double reach) {
   const vec2 c = roll_centre;
-  const vec2 root = c + polar(a, roll_radius - 2), tip = c + polar(a + 0.5, blade_reach);
-  const vec2 back = c + polar(a - 0.35, roll_radius);
-  poly(f.fresh(), {root, tip, back}, white);
-  f.lay(f.h.trim, 0, true);
+  const double down = std::sin(a - 0.32);  // blades sweeping the floor are cut short by it
+  if (down > 0) reach = std::min(reach, (paint_bottom - c.y) / down);
+  poly(f.fresh(),
+       {c + polar(a + 0.25, blade_root), c + polar(a + 0.02, reach - 2.5), c + polar(a - 0.32, reach),
+        c + polar(a - 0.22, reach - 3), c + polar(a - 0.3, blade_root)},
+       white);
+  f.lay_over(f.h.trim, 0, true);
+}
+
+void roll_ball(figure& f, double spin) {
+  const hero_style& h = f.h;
+  disc(f.fresh(), roll_centre, roll_radius, white);
+  f.lay(h.armour, 0, true);
+  cable(f.fresh(), roll_centre + polar(spin + 0.9, 5), roll_centre + polar(spin + 1.9, 7.5),
+        roll_centre + polar(spin + 2.9, 5.5), 1.1, 0.9, white);  // her cable wound round
+  f.lay(h.frame, 0);
+  disc(f.fresh(), roll_centre + polar(spin + std::numbers::pi, 4.5), 2.6, white);  // a tucked knee
+  f.lay_over(h.trim, 0, true);
+  disc(f.fresh(), roll_centre + polar(spin, 3.2), 4.2, white);  // the helmet
+  f.lay_over(h.armour, 0, true);
+}
+
+void roll_trail(figure& f, int frame) {
+  constexpr double from = 0.55 * std::numbers::pi, to = 1.4 * std::numbers::pi;
+  for (int arc = 0; arc < 2; ++arc) {
+    const double r = roll_radius + 2.5 + 2 * arc + (frame & 1);
+    for (double t = from; t <= to; t += 0.03) {
+      const vec2 p = roll_centre + polar(t, r);
+      const int x = int(std::lround(p.x)), y = int(std::lround(p.y));
+      const double fade = (t - from) / (to - from);
+      if (f.in_clip(x, y) && !f.body.opaque_at(x, y))
+        f.body.set(x, y, with_alpha(mix(f.h.armour[0], white, 0.3), std::uint8_t(60 + 150 * fade / (1 + arc))));
+    }
+  }
 }
 
 void paint_roll(canvas& out, int frame) {
   const hero_style& h = style_of(hero::elita);
   figure f{h};
-  const double spin = frame * 2 * std::numbers::pi / roll_frames;
-  constexpr int blades = 3;
-  for (int i = 0; i < blades; ++i) roll_blade(f, spin + i * 2 * std::numbers::pi / blades);
-  disc(f.fresh(), roll_centre, roll_radius, white);
-  f.lay_over(h.armour, 0, true);
-  // Curled limbs: a dark band turning with the ball, and the helmet's silver face on it.
-  for (double t = -0.9; t <= 0.9; t += 0.05) {
-    const vec2 p = roll_centre + polar(spin + 2.1 + t, roll_radius - 2.5);
-    f.put(int(std::lround(p.x)), int(std::lround(p.y)), h.frame[2]);
-  }
-  disc(f.fresh(), roll_centre + polar(spin, roll_radius - 3.5), 2.4, white);
-  f.lay(h.trim, 0, true);
+  const double spin = frame * turn / roll_frames;
+  roll_ball(f, spin);
+  for (int i = 0; i < roll_blades; ++i) roll_blade(f, spin + 0.5 + i * turn / roll_blades, blade_reach_of[std::size_t(i)]);
   f.body.outline(h.line);
-  for (double t = -0.45; t <= 0.45; t += 0.08) {  // the visor streak
-    const vec2 p = roll_centre + polar(spin + t, roll_radius - 1.2);
-    f.glow(int(std::lround(p.x)), int(std::lround(p.y)), t > 0.2 ? h.glow_core : h.glow);
+  for (double t = -0.5; t <= 0.5; t += 0.08) {  // the visor, on the helmet's outer side
+    const vec2 p = roll_centre + polar(spin + t, 6.2);
+    f.glow(int(std::lround(p.x)), int(std::lround(p.y)), t > 0.15 ? h.glow_core : h.glow);
   }
-  f.bloom(roll_centre + polar(spin, roll_radius - 1.2), 4, h.glow, 0.4);
-  // Speed arcs trailing the spin.
-  for (double t = 0.4; t <= 1.6; t += 0.04) {
-    const vec2 p = roll_centre + polar(spin + std::numbers::pi + t, roll_radius + 2.5);
-    const int x = int(std::lround(p.x)), y = int(std::lround(p.y));
-    if (f.in_clip(x, y) && !f.body.opaque_at(x, y)) f.body.set(x, y, with_alpha(h.armour[0], std::uint8_t(200 - t * 100)));
-  }
+  f.bloom(roll_centre + polar(spin, 6), 3.5, h.glow, 0.35);
+  roll_trail(f, frame);
   out.blit(f.body, 0, 0);
 }
 
@@ -738,20 +790,22 @@ constexpr rgba exhaust_core = hex(0xfff6c0), exhaust = hex(0xffa030);
 void paint_rocket(canvas& out, int frame) {
   figure f{style_of(hero::elita), rocket_w, rocket_h};
   const hero_style& h = f.h;
-  poly(f.fresh(), {{3, 5}, {9, 5}, {5, 1}, {2, 1}}, white);  // fins
-  poly(f.scratch, {{3, 11}, {9, 11}, {5, 14}, {2, 14}}, white);
+  poly(f.fresh(), {{4, 5}, {9, 5}, {6, 2}, {3, 2}}, white);  // fins
+  poly(f.scratch, {{4, 11}, {9, 11}, {6, 14}, {3, 14}}, white);
   f.lay(h.armour, 1, true);
-  capsule(f.fresh(), {4, 8}, {14, 8}, 3, 3, white);  // booster
+  capsule(f.fresh(), {4, 8}, {13, 8}, 2.8, 3, white);  // booster
   f.lay(h.trim, 0, true);
   strip(f.fresh(), {1.5, 8}, {1, 0}, 1, 1.5, 2.5, 2, white);  // nozzle
   f.lay(h.frame, 0, true);
   capsule(f.fresh(), {9, 8}, {10, 8}, 3.3, 3.3, white);  // band
   f.lay(h.armour, 0, true);
-  poly(f.fresh(), {{13, 4}, {19, 3}, {22, 5}, {22, 11}, {19, 13}, {13, 12}}, white);  // fist
+  poly(f.fresh(), {{13, 4}, {18, 3}, {21, 4}, {22, 6}, {22, 11}, {20, 13}, {13, 12}}, white);  // fist
   f.lay_over(h.armour, 0, true);
-  for (int y = 5; y <= 11; y += 2) f.put(20, y, h.armour[3]);  // knuckles
-  disc(f.fresh(), {16, 11}, 1.4, white);                       // thumb
-  f.lay(h.armour, 1);
+  capsule(f.fresh(), {20, 5}, {20, 11}, 1.2, 1.2, white);  // knuckle plate
+  f.lay(h.trim, 0, true);
+  for (int y = 6; y <= 10; y += 2) f.put(19, y, h.armour[3]);  // the fingers' seams
+  poly(f.fresh(), {{14, 10}, {18, 10}, {18, 12}, {14, 12}}, white);  // thumb
+  f.lay_over(h.armour, 1, true);
   f.body.outline(h.line);
   const bool bright = frame == 1;
   f.glow(1, 7, bright ? exhaust_core : exhaust);
@@ -767,7 +821,6 @@ constexpr int barrier_w = 32, barrier_h = 48, barrier_frames = 4;
 constexpr double barrier_mid = 23.5, barrier_half = 22.5;
 constexpr double barrier_base_x = 11, barrier_bulge = 6, barrier_thick = 3.5, barrier_halo = 2;
 constexpr int scan_step = barrier_h / barrier_frames, scan_band = 5, sparks_per_frame = 6;
-constexpr rgba energy_core = hex(0xf6ffc4), energy = hex(0xa6f04a), energy_edge = hex(0x4cc43a);
 
 struct barrier_row {
   double centre, half;  // where the wall is on this row and how thick
@@ -851,30 +904,38 @@ void paint_wreck(canvas& out, const rig& r, int cracks) {
   out.blit(body, die_body_at.x, die_body_at.y);
 }
 
-// Fireball: rings from a white core to dark red, ragged by noise, thinning as it burns out.
-void fireball(canvas& c, vec2 m, double radius, double burn, int frame) {
-  static constexpr std::array<rgba, 4> rings{hex(0xfffbe6), hex(0xffd84a), hex(0xff8424), hex(0xb8301c)};
-  pattern_rng dice(std::uint32_t(frame) * 97u + 5u);
-  for (int y = int(m.y - radius); y <= int(m.y + radius); ++y)
-    for (int x = int(m.x - radius); x <= int(m.x + radius); ++x) {
-      const double ragged = 0.82 + 0.18 * dice.unit();
-      const double d = length(vec2{double(x), double(y)} - m) / (radius * ragged);
-      if (d > 1 || dice.unit() < burn * d) continue;
-      const int ring = std::min(int((d + burn) * rings.size()), int(rings.size()) - 1);
-      c.set(x, y, rings[std::size_t(ring)]);
-    }
+// Fireball: clustered blobs in rings from dark red to a white core; as it burns out the
+// inner rings shrink first.
+struct blob {
+  double dx, dy, r;  // in fireball radii
+};
+constexpr std::array<blob, 7> blobs{{{0, 0, 0.75}, {-0.45, -0.25, 0.55}, {0.45, -0.3, 0.55}, {-0.35, 0.4, 0.5},
+                                     {0.4, 0.35, 0.5}, {0.05, -0.6, 0.45}, {-0.1, 0.15, 0.6}}};
+constexpr std::array<rgba, 4> fire_rings{hex(0xa8281c), hex(0xff7a22), hex(0xffd24a), hex(0xfffbe6)};
+constexpr rgba fire_line = hex(0x4a0e0c);
+constexpr double ring_step = 0.2;
+
+void fireball(canvas& c, vec2 m, double radius, double burn) {
+  canvas ball(c.w(), c.h());
+  for (std::size_t ring = 0; ring < fire_rings.size(); ++ring) {
+    const double k = 1 - ring_step * double(ring) - burn * 0.3 * double(ring);
+    if (k <= 0) break;
+    for (const blob& b : blobs) disc(ball, m + vec2{b.dx, b.dy} * radius, b.r * radius * k, fire_rings[ring]);
+  }
+  ball.outline(fire_line);
+  c.blit(ball, 0, 0);
 }
 
 struct debris_piece {
   double angle, speed, size;
 };
-constexpr std::array<debris_piece, 7> debris{{{-2.2, 6, 2.5},
-                                             {-1.2, 7, 2},
-                                             {-0.4, 5, 2.5},
-                                             {-2.9, 5, 2},
-                                             {-1.7, 8, 3},
-                                             {0.3, 4, 1.5},
-                                             {3.6, 4, 1.5}}};
+constexpr std::array<debris_piece, 7> debris{{{-2.2, 8, 2.5},
+                                             {-1.2, 9, 2},
+                                             {-0.4, 7.5, 2.5},
+                                             {-2.9, 7, 2},
+                                             {-1.7, 10, 3},
+                                             {0.3, 6.5, 1.5},
+                                             {3.6, 6, 1.5}}};
 constexpr double debris_fall = 0.9;
 
 void fly_debris(canvas& c, int frame) {
@@ -892,16 +953,16 @@ void fly_debris(canvas& c, int frame) {
 struct puff {
   double dx, dy, r;
 };
-constexpr std::array<puff, 6> puffs{{{0, -4, 7}, {-7, -1, 5}, {7, -2, 5.5}, {-3, -11, 5}, {4, -12, 4.5}, {0, -18, 3.5}}};
+constexpr std::array<puff, 6> puffs{{{0, -4, 9}, {-8, -1, 6.5}, {8, -2, 7}, {-4, -12, 6}, {5, -13, 5.5}, {0, -20, 4.5}}};
 constexpr ramp smoke = shades(0xb4b0b8, 0x7c7884, 0x55505e, 0x36323e);
 
 void smoke_column(canvas& c, int frame) {
   figure f{wreck, die_w, die_h};
   const double age = frame - smoke_frame;
-  for (const auto& p : puffs) {
-    const double r = p.r * (1 + 0.2 * age) - (age > 1 ? age : 0);
+  for (auto p = puffs.rbegin(); p != puffs.rend(); ++p) {  // the low, near puffs over the high ones
+    const double r = p->r * (1 + 0.2 * age) - (age > 1 ? age : 0);
     if (r < 1) continue;
-    disc(f.fresh(), burst_centre + vec2{p.dx * (1 + 0.25 * age), p.dy - 5 * age}, r, white);
+    disc(f.fresh(), burst_centre + vec2{p->dx * (1 + 0.25 * age), p->dy - 5 * age}, r, white);
     f.lay(smoke, age > 1 ? 1 : 0, true);
   }
   f.body.outline(hex(0x24202a));
@@ -934,8 +995,8 @@ void paint_die(canvas& out, int frame) {
   if (frame >= smoke_frame) return smoke_column(out, frame);
   const burst_step& b = burst[std::size_t(frame - burst_frame)];
   if (frame == burst_frame) paint_wreck(out, die_slump, 9);
+  fireball(out, burst_centre, b.radius, b.burn);
   fly_debris(out, frame);
-  fireball(out, burst_centre, b.radius, b.burn, frame);
   sparks(out, frame, 5, burst_centre, int(b.radius));
 }
 

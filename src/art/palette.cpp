@@ -72,8 +72,6 @@ rgba apply(hsv base, const shade_step& s, std::uint8_t alpha) {
   return to_rgba(o, alpha);
 }
 
-constexpr std::array<std::array<int, 4>, 4> bayer{{{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}}};
-constexpr double bayer_cells = 16;
 constexpr double dither_zone = 0.5;  // share of a band that blends into the next
 
 }  // namespace
@@ -93,18 +91,13 @@ rgba outline_of(rgba base) {
   return apply(to_hsv(base), outline_step, 255);
 }
 
-double bayer4(int x, int y) {
-  return (bayer[static_cast<std::size_t>(y & 3)][static_cast<std::size_t>(x & 3)] + 0.5) / bayer_cells;
-}
-
-rgba banded(rgba a, rgba b, double t, int steps, int x, int y) {
-  if (steps < 2) return t < 0.5 ? a : b;
+band_pair band_at(rgba a, rgba b, double t, int steps) {
+  if (steps < 2) return {a, b, t < 0.5 ? 0.0 : 1.0};
   const double pos = std::clamp(t, 0.0, 1.0) * (steps - 1);
   const int band = std::min(static_cast<int>(pos), steps - 2);
   // Flat inside a band; only its last stretch dithers into the next one.
-  const double within = (pos - band - (1 - dither_zone)) / dither_zone;
-  const int pick = within > bayer4(x, y) ? band + 1 : band;
-  return mix(a, b, static_cast<double>(pick) / (steps - 1));
+  const double share = (pos - band - (1 - dither_zone)) / dither_zone;
+  return {mix(a, b, static_cast<double>(band) / (steps - 1)), mix(a, b, static_cast<double>(band + 1) / (steps - 1)), share};
 }
 
 }  // namespace art

@@ -25,10 +25,21 @@ ramp make_ramp(rgba base, int shades = max_shades);
 rgba outline_of(rgba base);
 
 // Ordered (4×4 Bayer) dither threshold at a pixel, in [0, 1).
-double bayer4(int x, int y);
+inline double bayer4(int x, int y) {
+  constexpr int cells[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  return (cells[y & 3][x & 3] + 0.5) / 16;
+}
 // a or b at this pixel, so that a region shows b with weight t.
 inline rgba dither(rgba a, rgba b, double t, int x, int y) { return t > bayer4(x, y) ? b : a; }
-// A colour from a ramp of `steps` flat bands between a (t = 0) and b (t = 1), dithered.
-rgba banded(rgba a, rgba b, double t, int steps, int x, int y);
+
+// The two neighbouring bands a position falls between, and how much of the upper one shows.
+struct band_pair {
+  rgba lo, hi;
+  double share = 0;
+  rgba at(int x, int y) const { return share > bayer4(x, y) ? hi : lo; }
+};
+// Position t (0 gives a, 1 gives b) on a ramp of `steps` flat bands, dithered where they meet.
+band_pair band_at(rgba a, rgba b, double t, int steps);
+inline rgba banded(rgba a, rgba b, double t, int steps, int x, int y) { return band_at(a, b, t, steps).at(x, y); }
 
 }  // namespace art

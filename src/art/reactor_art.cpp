@@ -369,7 +369,8 @@ void add_reactor_art(registry& r) {
   r.picture("explosion1", 32, 32, 16, 16, kSmallBurst.frames, paint_explosion1);
   r.picture("explosion2", 48, 48, 24, 24, kBigBurst.frames, paint_explosion2);
   r.picture("explosion_reactor", 64, 96, 32, 48, kReactorBurstFrames, paint_explosion_reactor);
-  r.picture("energy_obj", 16, 22, 8, 11, kCellFrames, paint_cell, 3, 1, 12, 19);
+  // Anchored at its foot: a cell stands on the ground at its spot.
+  r.picture("energy_obj", 16, 22, 8, 20, kCellFrames, paint_cell, 3, 1, 12, 19);
   r.picture("sp_energy_bar", kGaugeW, kGaugeH, 0, 0, kHealthSegments + 1, paint_health_gauge<0>);
   r.picture("sp_energy_z", kGaugeW, kGaugeH, 0, 0, kHealthSegments + 1, paint_health_gauge<1>);
   r.picture("sp_energy_n", kGaugeW, kGaugeH, 0, 0, kHealthSegments + 1, paint_health_gauge<2>);

@@ -20,7 +20,9 @@
 
 namespace art {
 
-using paint_fn = void (*)(canvas& c, int frame);  // paints one frame into a w×h canvas
+// Paints one frame into a w×h canvas. The atlas runs many at once on several threads, so a
+// paint function touches nothing but its canvas (no shared mutable state).
+using paint_fn = void (*)(canvas& c, int frame);
 
 struct picture_def {
   eng::sprite_meta meta;

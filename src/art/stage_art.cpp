@@ -2,7 +2,7 @@
 // data core, a desert refinery, an orbital reactor hall), their tiled overlays (haze, rain
 // streaks, flowing data), the sliding menu background, and the decorations the layouts place
 // (a swaying cable tuft, a pulsing machine, a warning light, a rain splash strip, a gear and a
-// small jet craft).
+// small jet craft). The area music lives beside it, in stage_music.cpp.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -451,7 +451,7 @@ void paint_back_orbital(canvas& c, int) {
 
 // ---- overlays -------------------------------------------------------------------------------
 
-constexpr int kHazeW = 288, kHazeH = 360;
+constexpr int kHazeW = 288, kHazeH = 360;  // 288 = 12 lattice cells of 24
 constexpr int kRainW = 96, kRainH = 128;
 constexpr int kDataW = 192, kDataH = 160;
 
@@ -462,16 +462,19 @@ void paint_haze(canvas& c, int) {
     for (int x = 0; x < c.w(); ++x) {
       const double bank = std::exp(-std::pow((y - 250) / 40.0, 2));
       const double wisp = std::exp(-std::pow((y - 90) / 16.0, 2)) * 0.6;
-      const double n = value_noise(x, y * 3, 141, 24, period);
+      const double n = value_noise(x, y * 2.5, 141, 24, period) * 0.75 + value_noise(x, y * 2, 142, 8, period * 3) * 0.25;
       const double v = (bank + wisp) * n;
-      if (v > 0.3) c.set(x, y, with_alpha(v > 0.55 ? hex(0xffc8a8) : hex(0xd890a0), v > 0.55 ? 90 : 56));
+      // Three thin layers of mist, thicker towards the middle of each bank.
+      if (v > 0.55) c.set(x, y, with_alpha(hex(0xffc8a8), 84));
+      else if (v > 0.4) c.set(x, y, with_alpha(hex(0xe8a0a8), 52));
+      else if (v > 0.26) c.set(x, y, with_alpha(hex(0xc08098), 26));
     }
 }
 
 // Rain streaks, shared by areas 2 and 5: thin slanting strokes that wrap round the tile.
 void paint_rain_streaks(canvas& c, int) {
   pattern_rng dice(151);
-  for (int i = 0; i < 26; ++i) {
+  for (int i = 0; i < 34; ++i) {
     const int x = dice.range(0, kRainW - 1), y = dice.range(0, kRainH - 1), len = dice.range(6, 14);
     const std::uint8_t a = static_cast<std::uint8_t>(dice.range(60, 130));
     for (int k = 0; k < len; ++k) {
@@ -537,7 +540,7 @@ void paint_brush(canvas& c, int frame) {
     const double len = 14 + (i % 3) * 4;
     double x = 12, y = 23;
     for (int k = 0; k < static_cast<int>(len); ++k) {
-      const double bend = lean[i] + sway * 0.25 * k / len;
+      const double bend = lean[i] + sway * 0.9 * k / len;
       x += bend * 0.7;
       y -= 1;
       c.set(static_cast<int>(x), static_cast<int>(y), k < len / 3 ? r[2] : k > len * 0.75 ? r[0] : r[1]);
@@ -568,60 +571,65 @@ void paint_eng_anim(canvas& c, int frame) {
 }
 
 constexpr int kLightFrames = 8;
-// A caged warning lamp: dark, warming, full blaze, cooling.
+// A caged warning lamp on its bracket: dark, warming, full blaze, cooling.
 void paint_lv2_light(canvas& c, int frame) {
   const double on = std::max(0.0, std::sin(frame * 2 * kPi / kLightFrames));
   const ramp metal = make_ramp(hex(0x4a505e), 3);
   c.fill_rect(3, 13, 10, 3, metal[1]);
   c.hline(3, 12, 13, metal[0]);
-  const rgba lens = on > 0.7 ? hex(0xffe0c0) : on > 0.3 ? hex(0xff5a3a) : hex(0x6a1a14);
-  c.fill_ellipse(8, 8, 4, 5, lens);
-  if (on > 0.3) {
-    c.light(8, 1, hex(0xff4020), on * 0.6);
-    c.light(2, 8, hex(0xff4020), on * 0.6);
-    c.light(13, 8, hex(0xff4020), on * 0.6);
-  }
-  c.line(4, 4, 12, 12, metal[2]);  // the cage
-  c.line(4, 12, 12, 4, metal[2]);
+  const ramp lens = make_ramp(on > 0.7 ? hex(0xff6a2a) : on > 0.3 ? hex(0xd8301c) : hex(0x5a1410), 3);
+  c.fill_ellipse(8, 8, 4, 5, lens[1]);
+  c.fill_ellipse(7, 6, 2, 2, lens[0]);
+  if (on > 0.7) c.set(7, 6, hex(0xfff0c0));
+  for (int bx : {5, 8, 11}) c.line(bx, 3, bx, 12, metal[2]);  // the cage
   c.outline(outline_of(metal[1]));
+  if (on > 0.3) glow(c, 8, 8, 8, 8, hex(0xff5020), on * 0.7);
 }
 
 constexpr int kRainFrames = 6;
-constexpr int kRainStripW = 64, kRainStripH = 12;
-// Drops landing on a ledge: each splash rises, spreads into a crown and sinks.
+constexpr int kRainStripW = 64, kRainStripH = 16;
+// Drops landing on a ledge: each falls, hits, throws up a crown and sinks, out of step.
 void paint_rain_splash(canvas& c, int frame) {
-  constexpr std::array<int, 5> at{5, 17, 30, 43, 56};
+  constexpr std::array<int, 5> at{6, 18, 31, 44, 57};
+  const rgba water = hex(0xd0ecff), deep = hex(0x7aa8d8);
+  const int base = kRainStripH - 1;
   for (std::size_t i = 0; i < at.size(); ++i) {
-    const int phase = (frame + static_cast<int>(i) * 2) % kRainFrames;
-    const int x = at[i], base = kRainStripH - 1;
-    const rgba water = hex(0xbfe0ff), deep = hex(0x6a9ac8);
-    if (phase == 0) c.line(x, base - 9, x, base - 5, water);  // the falling drop
-    else if (phase == 1) c.set(x, base - 1, water), c.set(x - 1, base, deep), c.set(x + 1, base, deep);
-    else if (phase < 5) {
-      const int r = phase;
-      c.set(x - r, base - (4 - r), water);
-      c.set(x + r, base - (4 - r), water);
-      c.set(x - r - 1, base - (4 - r) + 1, deep);
-      c.set(x + r + 1, base - (4 - r) + 1, deep);
-      c.hline(x - 1, x + 1, base, deep);
+    const int phase = (frame + static_cast<int>(i) * 2) % kRainFrames, x = at[i];
+    if (phase < 2) {
+      const int y = base - 12 + phase * 6;  // the falling drop
+      c.line(x, y, x, y + 3, water);
+    } else {
+      const int r = phase - 1, h = 5 - r;
+      c.line(x - r, base - 1, x - r - 1, base - h, water);
+      c.line(x + r, base - 1, x + r + 1, base - h, water);
+      c.set(x - r - 2, base - h + 1, deep);
+      c.set(x + r + 2, base - h + 1, deep);
+      c.hline(x - r, x + r, base, deep);
     }
   }
 }
 
-constexpr int kWheelFrames = 8, kWheelTeeth = 8;
-// A gear turning one tooth's width over its frames, so the loop never jumps.
+constexpr int kWheelFrames = 8, kWheelTeeth = 8, kWheelHoles = 4;
+// A gear turning a quarter turn over its frames: teeth and holes both come round again, so the
+// loop never jumps.
 void paint_wheel(canvas& c, int frame) {
   const ramp metal = make_ramp(hex(0x9a8a6a));
-  const double turn = frame * (2 * kPi / kWheelTeeth) / kWheelFrames;
+  const double turn = frame * (2 * kPi / kWheelHoles) / kWheelFrames;
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
       const double dx = x + 0.5 - 16, dy = y + 0.5 - 16, d = std::hypot(dx, dy);
       const double a = std::atan2(dy, dx) - turn;
       const bool tooth = std::cos(a * kWheelTeeth) > 0.2;
       if (d > (tooth ? 15 : 12)) continue;
-      if (d < 3) c.set(x, y, metal[3]);
-      else if (d < 5) c.set(x, y, metal[0]);
-      else if (d < 10 && std::cos(a * 4) > 0.6) c.set(x, y, metal[3]);  // spoke gaps
+      // Four round holes between the spokes turn with the gear.
+      bool hole = false;
+      for (int k = 0; k < kWheelHoles; ++k) {
+        const double ha = turn + (k + 0.5) * 2 * kPi / kWheelHoles;
+        hole = hole || std::hypot(dx - 7.5 * std::cos(ha), dy - 7.5 * std::sin(ha)) < 2.6;
+      }
+      if (hole) continue;
+      if (d < 2.5) c.set(x, y, metal[3]);
+      else if (d < 4.5) c.set(x, y, metal[0]);
       else c.set(x, y, dx + dy < -6 ? metal[0] : dx + dy > 8 ? metal[2] : metal[1]);
     }
   c.outline(outline_of(metal[1]));
@@ -645,6 +653,8 @@ void paint_fighter(canvas& c, int frame) {
 
 }  // namespace
 
+void add_stage_music(registry& r);  // stage_music.cpp
+
 void add_stage_art(registry& r) {
   r.picture("elita_back00", kBackW, kBackH, kBackOx, 0, 1, paint_back_city);
   r.picture("elita_back02", kBackW, kBackH, kBackOx, 0, 1, paint_back_port);
@@ -661,6 +671,7 @@ void add_stage_art(registry& r) {
   r.picture("sp_rain", kRainStripW, kRainStripH, 0, kRainStripH, kRainFrames, paint_rain_splash);
   r.picture("sp_wheel", 32, 32, 16, 16, kWheelFrames, paint_wheel);
   r.picture("sp_fighter", 24, 12, 12, 6, kFighterFrames, paint_fighter);
+  add_stage_music(r);
 }
 
 }  // namespace art

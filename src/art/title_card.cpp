@@ -89,7 +89,7 @@ void paint_moon(canvas& c) {
   constexpr std::array<std::array<int, 3>, 4> craters{{{9, 10, 2}, {17, 8, 1}, {15, 17, 3}, {7, 18, 1}}};
   for (const auto& k : craters) {
     moon.fill_circle(k[0], k[1], k[2], tone[2]);
-    moon.set(k[0] - k[2] + 1, k[1] - k[2] + 1 > k[1] ? k[1] : k[1] - k[2] + 1, tone[3]);
+    moon.set(k[0] - k[2] / 2, k[1] - k[2] / 2, tone[3]);  // the lip in shadow, nearest the light
   }
   moon.light_edges(tone[0], tone[3]);
   c.blit(moon, moon_x - moon_r, moon_y - moon_r);
@@ -236,15 +236,19 @@ void paint_reactor_claws(canvas& c, const ramp& metal) {
   }
 }
 
+// Where the reactor stands, with a pixel to spare for its outline.
+constexpr int reactor_l = 182, reactor_t = 166, reactor_w = 117, reactor_h = horizon + 2 - reactor_t;
+
 void paint_reactor(canvas& c) {
   const ramp metal = metal_ramp();
   canvas layer(c.w(), c.h());
+  canvas part = canvas::view(layer, reactor_l, reactor_t, reactor_w, reactor_h);
   paint_reactor_claws(layer, metal);
-  layer.light_edges(metal[0], metal[3]);
+  part.light_edges(metal[0], metal[3]);
   paint_reactor_base(layer, metal);
   paint_reactor_column(layer, metal);
-  layer.outline(metal_outline);
-  c.blit(layer, 0, 0);
+  part.outline(metal_outline);
+  c.blit(part, reactor_l, reactor_t);
 }
 
 constexpr rgba core_rim = hex(0x1c8cff), core_mid = hex(0x5ad8ff), core_hot = hex(0xc8fcff), core_white = hex(0xffffff);
@@ -303,13 +307,15 @@ void paint_floor(canvas& c) {
 
 // --- finishing -----------------------------------------------------------------------------
 
+constexpr double vignette_start = 0.8;  // share of the way to a corner where the darkening begins
+
 void paint_vignette(canvas& c) {
   const double cx = c.w() / 2.0, cy = c.h() / 2.0;
   for (int y = 0; y < c.h(); ++y)
     for (int x = 0; x < c.w(); ++x) {
-      const double dx = (x - cx) / cx, dy = (y - cy) / cy;
-      const double d = std::sqrt(dx * dx + dy * dy * 0.8);
-      if (d > 0.8 && (d - 0.8) * 2.5 > bayer4(x, y)) c.set(x, y, mix(c.get(x, y), hex(0x000000), 0.35));
+      const double dx = (x - cx) / cx, dy = (y - cy) / cy, d2 = dx * dx + dy * dy * 0.8;
+      if (d2 <= vignette_start * vignette_start) continue;
+      if ((std::sqrt(d2) - vignette_start) * 2.5 > bayer4(x, y)) c.set(x, y, mix(c.get(x, y), hex(0x000000), 0.35));
     }
 }
 

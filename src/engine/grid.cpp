@@ -7,13 +7,6 @@
 
 namespace eng {
 
-int box_grid::cell_x(double px) const {
-  return std::clamp(static_cast<int>(std::floor((px - ox_) / kCell)), 0, cols_ - 1);
-}
-int box_grid::cell_y(double py) const {
-  return std::clamp(static_cast<int>(std::floor((py - oy_) / kCell)), 0, rows_ - 1);
-}
-
 void box_grid::rebuild(const std::vector<instance*>& members) {
   dirty_ = false;
   items_.clear();
@@ -43,10 +36,12 @@ void box_grid::rebuild(const std::vector<instance*>& members) {
   };
   for (const box& bb : scratch_) cells(bb, [&](int c) { ++start_[static_cast<std::size_t>(c) + 1]; });
   for (std::size_t i = 1; i < start_.size(); ++i) start_[i] += start_[i - 1];
-  items_.assign(static_cast<std::size_t>(start_.back()), nullptr);
+  items_.assign(static_cast<std::size_t>(start_.back()), entry{});
   std::vector<int> fill(start_.begin(), start_.end() - 1);
   for (std::size_t k = 0; k < kept.size(); ++k)
-    cells(scratch_[k], [&](int c) { items_[static_cast<std::size_t>(fill[static_cast<std::size_t>(c)]++)] = kept[k]; });
+    cells(scratch_[k], [&](int c) {
+      items_[static_cast<std::size_t>(fill[static_cast<std::size_t>(c)]++)] = {kept[k], scratch_[k]};
+    });
 }
 
 }  // namespace eng

@@ -17,7 +17,14 @@ class box_grid {
   bool dirty() const { return dirty_; }
   void rebuild(const std::vector<instance*>& members);
 
-  // Calls f(instance*) for every member whose cell range meets b (a member may come more than once).
+  // A member and its box as of the last rebuild (members never move, so it stays true).
+  struct entry {
+    instance* who;
+    box bb;
+  };
+
+  // Calls f(instance*, const box&) for every member whose cell range meets b, until f returns
+  // true (a member may come more than once).
   template <class F>
   bool any_in(const box& b, F&& f) const {
     if (cols_ == 0) return false;
@@ -26,19 +33,25 @@ class box_grid {
       for (int c = c0; c <= c1; ++c) {
         const int cell = r * cols_ + c;
         for (int i = start_[cell]; i < start_[cell + 1]; ++i)
-          if (f(items_[i])) return true;
+          if (f(items_[i].who, items_[i].bb)) return true;
       }
     return false;
   }
 
  private:
-  int cell_x(double px) const;
-  int cell_y(double py) const;
+  // Inline: the overlap queries call these several times each.
+  int cell_x(double px) const { return cell_of(px - ox_, cols_); }
+  int cell_y(double py) const { return cell_of(py - oy_, rows_); }
+  // Clamped first, so truncation is the floor (and no libm call).
+  static int cell_of(double d, int n) {
+    const double c = d * (1 / kCell);
+    return c < 0 ? 0 : c >= n ? n - 1 : static_cast<int>(c);
+  }
   bool dirty_ = true;
   double ox_ = 0, oy_ = 0;
   int cols_ = 0, rows_ = 0;
   std::vector<int> start_;
-  std::vector<instance*> items_;
+  std::vector<entry> items_;
   std::vector<box> scratch_;
 };
 

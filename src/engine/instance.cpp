@@ -28,14 +28,7 @@ box instance::bbox() const { return bbox_at(x, y); }
 // away from px + d, and boxes that only touch would then overlap.
 box instance::bbox_at(double px, double py) const {
   const sprite_id m = mask_index >= 0 ? mask_index : sprite_index;
-  const sprite_meta& s = world_->sprites()[static_cast<std::size_t>(m)];
-  double l = px + (s.bbox_l - s.ox) * image_xscale;
-  double r = px + (s.bbox_r + 1 - s.ox) * image_xscale;
-  double t = py + (s.bbox_t - s.oy) * image_yscale;
-  double b = py + (s.bbox_b + 1 - s.oy) * image_yscale;
-  if (l > r) std::swap(l, r);
-  if (t > b) std::swap(t, b);
-  return {l, t, r, b};
+  return mask_box(world_->sprites()[static_cast<std::size_t>(m)], px, py, image_xscale, image_yscale);
 }
 
 bool instance::place_meeting(double px, double py, kind k) const { return instance_place(px, py, k) != nullptr; }

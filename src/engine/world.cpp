@@ -18,6 +18,7 @@ world::world(const type_registry& types, const sprite_table& sprites, const soun
       type_count_(static_cast<std::size_t>(types.size()), 0),
       family_count_(kMaxFamilies, 0),
       grids_(static_cast<std::size_t>(types.size())),
+      phase_boxes_(static_cast<std::size_t>(types.size())),
       rng_(seed),
       cosmetic_(seed ^ 0xC05E7100ull),
       audio_(sounds, svc.sound) {}
@@ -224,45 +225,45 @@ box_grid* world::grid_for(int type) const {
   return &g;
 }
 
-template <class F>
-instance* world::scan(kind k, const box& b, const instance* except, F&& accept) const {
+// One table lookup for "has it a box, and which": the overlap loops below run it per candidate.
+bool world::box_of(const instance& p, box& out) const {
+  const sprite_id m = p.mask_index >= 0 ? p.mask_index : p.sprite_index;
+  if (m < 0 || m >= static_cast<int>(sprites_->size())) return false;
+  out = mask_box((*sprites_)[static_cast<std::size_t>(m)], p.x, p.y, p.image_xscale, p.image_yscale);
+  return true;
+}
+
+bool world::seen(const instance* p, const instance* except) { return !p->dead_ && p->active_ && p != except; }
+
+instance* world::scan(kind k, const box& b, const instance* except) const {
   for (int t : types_->types_of(k)) {
-    instance* found = nullptr;
-    auto test = [&](instance* p) {
-      if (p->dead_ || !p->active_ || p == except || !p->has_box() || !p->bbox().overlaps(b)) return false;
-      if (!accept(p)) return false;
-      found = p;
-      return true;
-    };
     if (box_grid* g = grid_for(t)) {
+      instance* found = nullptr;
+      auto test = [&](instance* p, const box& pb) { return pb.overlaps(b) && seen(p, except) && (found = p); };
       if (g->any_in(b, test)) return found;
     } else {
+      box pb;
       for (instance* p : by_type_[static_cast<std::size_t>(t)])
-        if (test(p)) return found;
+        if (seen(p, except) && box_of(*p, pb) && pb.overlaps(b)) return p;
     }
   }
   return nullptr;
 }
 
-instance* world::meeting(const instance& self, const box& b, kind k) const {
-  return scan(k, b, &self, [](instance*) { return true; });
-}
+instance* world::meeting(const instance& self, const box& b, kind k) const { return scan(k, b, &self); }
 
-instance* world::collision_box(const box& b, kind k, const instance* except) const {
-  return scan(k, b, except, [](instance*) { return true; });
-}
+instance* world::collision_box(const box& b, kind k, const instance* except) const { return scan(k, b, except); }
 
 instance* world::collision_point(double px, double py, kind k, const instance* except) const {
   for (int t : types_->types_of(k)) {
-    auto test = [&](instance* p) {
-      return !p->dead_ && p->active_ && p != except && p->has_box() && p->bbox().contains(px, py);
-    };
     if (box_grid* g = grid_for(t)) {
       instance* found = nullptr;
-      if (g->any_in({px, py, px, py}, [&](instance* p) { return test(p) ? (found = p, true) : false; })) return found;
+      auto test = [&](instance* p, const box& pb) { return pb.contains(px, py) && seen(p, except) && (found = p); };
+      if (g->any_in({px, py, px, py}, test)) return found;
     } else {
+      box pb;
       for (instance* p : by_type_[static_cast<std::size_t>(t)])
-        if (test(p)) return p;
+        if (seen(p, except) && box_of(*p, pb) && pb.contains(px, py)) return p;
     }
   }
   return nullptr;
@@ -320,47 +321,78 @@ void world::run_frame(std::span<const input_event> events) {
   phase_ = phase::idle;
 }
 
+// The boxes of a type's members as of now. Only handlers move instances, so between two handler
+// calls one collider after another reuses them. A member without a box gets one that meets nothing.
+const std::vector<box>& world::boxes_now(int type) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  constexpr box meets_nothing{inf, inf, -inf, -inf};
+  type_boxes& tb = phase_boxes_[static_cast<std::size_t>(type)];
+  const auto& v = by_type_[static_cast<std::size_t>(type)];
+  if (tb.epoch == box_epoch_ && tb.bb.size() == v.size()) return tb.bb;
+  tb.epoch = box_epoch_;
+  tb.bb.resize(v.size());
+  for (std::size_t i = 0; i < v.size(); ++i)
+    if (!box_of(*v[i], tb.bb[i])) tb.bb[i] = meets_nothing;
+  return tb.bb;
+}
+
 void world::collide() {
   phase_ = phase::collision;
+  ++box_epoch_;  // the step and end step moved things since the last frame
   for (int t = 0; t < types_->size(); ++t) {
     const auto& kinds = types_->at(t).collides;
     if (kinds.empty()) continue;
     auto& v = by_type_[static_cast<std::size_t>(t)];
     for (std::size_t i = 0; i < v.size(); ++i) {
       instance* a = v[i];
-      if (skip(a) || !a->has_box()) continue;
-      for (kind k : kinds) {
-        // Each overlapping instance is handled once even when the grid lists it in several cells.
-        const std::uint32_t stamp = ++stamp_counter_;
-        for (int ot : types_->types_of(k)) {
-          auto visit = [&](instance* b) {
-            if (a->dead_ || !a->active_) return true;
-            if (b == a || b->dead_ || !b->active_ || b->stamp_ == stamp || !b->has_box()) return false;
-            b->stamp_ = stamp;
-            if (a->has_box() && a->bbox().overlaps(b->bbox())) a->on_collision(*b, k);
-            return false;
-          };
-          if (box_grid* g = grid_for(ot)) {
-            // A handler may change the grid (break a block, then ask the grid), which would
-            // rebuild it under our feet; so the candidates are taken first.
-            met_.clear();
-            g->any_in(a->bbox(), [this](instance* b) {
-              met_.push_back(b);
-              return false;
-            });
-            for (instance* b : met_)
-              if (visit(b)) break;
-          } else {
-            auto& ov = by_type_[static_cast<std::size_t>(ot)];
-            for (std::size_t j = 0; j < ov.size(); ++j)
-              if (visit(ov[j])) break;
-          }
-          if (a->dead_ || !a->active_) break;
-        }
-        if (a->dead_ || !a->active_) break;
-      }
+      box ab;
+      if (skip(a) || !box_of(*a, ab)) continue;
+      for (kind k : kinds)
+        if (!collide_kind(*a, ab, k)) break;
     }
   }
+}
+
+// Runs a's collision handler for each instance of the kind overlapping it, each once even when
+// the grid lists it in several cells. False when a is done for the frame: it died, left, or lost
+// its box in a handler.
+bool world::collide_kind(instance& a, box& ab, kind k) {
+  const std::uint32_t stamp = ++stamp_counter_;
+  bool done = false;
+  auto visit = [&](instance* b) {
+    if (b == &a || b->dead_ || !b->active_ || b->stamp_ == stamp) return false;
+    b->stamp_ = stamp;
+    a.on_collision(*b, k);
+    ++box_epoch_;  // the handler may have moved anything
+    done = a.dead_ || !a.active_ || !box_of(a, ab);
+    return done;
+  };
+  for (int ot : types_->types_of(k)) {
+    if (box_grid* g = grid_for(ot)) {
+      // A handler may change the grid (break a block, then ask the grid), which would rebuild
+      // it under our feet; so the candidates are taken first.
+      met_.clear();
+      g->any_in(ab, [this](instance* b, const box& bb) {
+        met_.push_back({b, bb});
+        return false;
+      });
+      for (const auto& e : met_)
+        if (ab.overlaps(e.bb) && visit(e.who)) break;
+    } else {
+      // The boxes of the walk start are kept until a handler runs; after that, asked afresh.
+      const auto& ov = by_type_[static_cast<std::size_t>(ot)];
+      const std::vector<box>* kept = &boxes_now(ot);
+      const box cur = ab;
+      for (std::size_t j = 0; j < ov.size(); ++j) {
+        box bb;
+        if (kept ? !cur.overlaps((*kept)[j]) : !box_of(*ov[j], bb) || !ab.overlaps(bb)) continue;
+        if (visit(ov[j])) break;
+        kept = nullptr;
+      }
+    }
+    if (done) return false;
+  }
+  return true;
 }
 
 void world::animate() {
@@ -385,21 +417,28 @@ void world::follow() {
   if (const instance* t = first(view_.follow)) view_.follow_point(t->x, t->y, room_w_, room_h_);
 }
 
+// Depth descending, then id ascending, as one number.
+std::uint64_t world::draw_key(const instance& p) {
+  const std::uint32_t ascending = static_cast<std::uint32_t>(p.depth) ^ 0x80000000u;
+  return (static_cast<std::uint64_t>(~ascending) << 32) | p.id_;
+}
+
 void world::draw() {
   phase_ = phase::draw;
   draw_order_.clear();
   for (auto& v : by_type_)
     for (instance* p : v)
-      if (!p->dead_ && p->active_ && p->visible) draw_order_.push_back(p);
-  // Deeper first; ties in creation order (ids are unique, so no stable sort is needed).
+      if (!p->dead_ && p->active_ && p->visible) draw_order_.push_back({draw_key(*p), p});
+  // Deeper first; ties in creation order (ids are unique, so no stable sort is needed). Sorting
+  // packed keys rather than following pointers keeps the sort in the cache.
   std::sort(draw_order_.begin(), draw_order_.end(),
-            [](const instance* a, const instance* b) { return a->depth != b->depth ? a->depth > b->depth : a->id_ < b->id_; });
+            [](const drawn& a, const drawn& b) { return a.key < b.key; });
   layer_ = layer::room;
-  for (instance* p : draw_order_)
-    if (!p->dead_) p->on_draw();
+  for (const drawn& d : draw_order_)
+    if (!d.who->dead_) d.who->on_draw();
   layer_ = layer::screen;
-  for (instance* p : draw_order_)
-    if (!p->dead_) p->on_draw_screen();
+  for (const drawn& d : draw_order_)
+    if (!d.who->dead_) d.who->on_draw_screen();
   layer_ = layer::room;
 }
 

@@ -143,14 +143,16 @@ class world {
   template <class F>
   void run_phase(phase ph, F&& f);
   void collide();
+  bool collide_kind(instance& a, box& ab, kind k);
   void animate();
   void follow();
   void draw();
   box_grid* grid_for(int type) const;
   draw_cmd* sprite_cmd(sprite_id s, double frame, double px, double py, double xs, double ys, double angle, rgb tint,
                        double alpha);
-  template <class F>
-  instance* scan(kind k, const box& b, const instance* except, F&& accept) const;
+  instance* scan(kind k, const box& b, const instance* except) const;
+  bool box_of(const instance& p, box& out) const;
+  static bool seen(const instance* p, const instance* except);  // alive, active and not the one left out
 
   const type_registry* types_;
   const sprite_table* sprites_;
@@ -167,8 +169,20 @@ class world {
   std::vector<int> type_count_;  // alive and active
   std::vector<int> family_count_;
   mutable std::vector<box_grid> grids_;  // one per type; used for grid types only
-  std::vector<instance*> draw_order_;
-  std::vector<instance*> met_;  // grid candidates of one collision test, gathered before any handler runs
+  struct drawn {
+    std::uint64_t key;
+    instance* who;
+  };
+  static std::uint64_t draw_key(const instance& p);
+  std::vector<drawn> draw_order_;
+  std::vector<box_grid::entry> met_;
+  struct type_boxes {
+    std::uint64_t epoch = 0;
+    std::vector<box> bb;  // by place in by_type_
+  };
+  const std::vector<box>& boxes_now(int type);
+  std::vector<type_boxes> phase_boxes_;  // per type, for the collision phase
+  std::uint64_t box_epoch_ = 0;          // moves on whenever a handler may have moved something  // grid candidates of one collision test, gathered before any handler runs
   bool any_dead_ = false;
   int live_ = 0;
 

@@ -11,11 +11,6 @@
 namespace plat {
 namespace {
 
-// Rectangles and lines are drawn with page 0's top-left texel painted white, so they join the
-// sprites' batch instead of breaking it. The atlas keeps that texel clear as padding.
-static_assert(art::atlas::padding >= 1);
-constexpr SDL_Rect kSolidTexel{0, 0, 1, 1};
-constexpr Uint32 kOpaqueWhite = 0xffffffffu;
 constexpr int kBytesPerPixel = 4;
 constexpr int kQuadVerts = 4, kQuadIndices = 6;
 constexpr int kQuadOrder[kQuadIndices] = {0, 1, 2, 0, 2, 3};
@@ -31,7 +26,7 @@ SDL_Color colour_of(const eng::draw_cmd& c) {
 }
 
 // Upright quads are put on whole device pixels: side-by-side copies then share their edges
-// exactly at any scale, with no seams between tiles and no shimmer as the view moves.
+// exactly at any scale, with no seams between tiles.
 void snap(SDL_FPoint (&p)[4]) {
   for (SDL_FPoint& q : p) q = {std::round(q.x), std::round(q.y)};
 }
@@ -87,7 +82,6 @@ bool renderer::upload() {
     SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
     pages_.push_back(t);
   }
-  if (!pages_.empty()) SDL_UpdateTexture(pages_[0], &kSolidTexel, &kOpaqueWhite, kBytesPerPixel);
   return !pages_.empty();
 }
 
@@ -99,6 +93,9 @@ void renderer::draw(const eng::draw_list& list, const eng::camera& view) {
   if (!art_ready || view.w <= 0 || view.h <= 0) return;
   port_ = device_rect({static_cast<float>(view.port_x), static_cast<float>(view.port_y)},
                       {static_cast<float>(view.port_x + view.port_w), static_cast<float>(view.port_y + view.port_h)});
+  // Rectangles and lines are untextured triangles: a software rasteriser fills them far more
+  // cheaply than sampled ones, and they blend like everything else.
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   set_clip(&port_);
   if (view.visible)
     draw_layer(list, eng::layer::room, {view.x, view.y, view.port_x, view.port_y, view.port_w / view.w, view.port_h / view.h});
@@ -192,18 +189,10 @@ void renderer::text(const eng::draw_list& list, const eng::draw_cmd& c, const xf
   });
 }
 
-// Every corner on the white texel's centre, so no sampler can reach its neighbours.
-renderer::uv_rect renderer::solid_uv() const {
-  const art::canvas& p = atlas_->pages()[0];
-  const float u = static_cast<float>(kSolidTexel.x + kPixelCentre) / static_cast<float>(p.w());
-  const float v = static_cast<float>(kSolidTexel.y + kPixelCentre) / static_cast<float>(p.h());
-  return {u, v, u, v};
-}
-
 void renderer::solid_box(double l, double t, double r, double b, SDL_Color col, const xform& xf) {
   SDL_FPoint p[kQuadVerts] = {xf.map(l, t), xf.map(r, t), xf.map(r, b), xf.map(l, b)};
   snap(p);
-  quad(pages_[0], p, solid_uv(), col);
+  quad(nullptr, p, {}, col);
 }
 
 // The area between the two corners; an outline is one layer pixel wide, inside that area.
@@ -235,7 +224,7 @@ void renderer::line(const eng::draw_cmd& c, const xform& xf) {
   const double nx = -dy, ny = dx;                                                      // and across
   const SDL_FPoint p[kQuadVerts] = {xf.map(x1 - dx + nx, y1 - dy + ny), xf.map(x2 + dx + nx, y2 + dy + ny),
                                     xf.map(x2 + dx - nx, y2 + dy - ny), xf.map(x1 - dx - nx, y1 - dy - ny)};
-  quad(pages_[0], p, solid_uv(), col);
+  quad(nullptr, p, {}, col);
 }
 
 void renderer::quad(SDL_Texture* tex, const SDL_FPoint (&p)[4], const uv_rect& uv, SDL_Color col) {

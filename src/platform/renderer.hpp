@@ -1,8 +1,8 @@
 #pragma once
 // Turns one frame's draw list into pixels on an SDL renderer: the margin colour over the whole
 // target, then the room layer through the camera and the screen layer in device pixels, both
-// clipped to the camera's port so nothing of the game reaches the margins. Everything is drawn
-// from the atlas pages as batched triangles, so a frame costs a handful of draw calls.
+// clipped to the camera's port so nothing of the game reaches the margins. Pictures and text come
+// from the atlas pages, and everything is batched triangles, so a frame costs a few draw calls.
 #include <memory>
 #include <vector>
 
@@ -43,7 +43,7 @@ class renderer {
     SDL_FPoint unmap(double x, double y) const;
   };
   struct uv_rect {
-    float u0, v0, u1, v1;
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
   };
 
   bool upload();
@@ -56,7 +56,6 @@ class renderer {
   void solid_box(double l, double t, double r, double b, SDL_Color col, const xform& xf);
   void quad(SDL_Texture* tex, const SDL_FPoint (&p)[4], const uv_rect& uv, SDL_Color col);
   uv_rect uv_of(int page, int x, int y, int w, int h) const;
-  uv_rect solid_uv() const;
   void flush();
   void set_clip(const SDL_Rect* clip);
 

@@ -21,8 +21,10 @@ TEST(logic_clock, steps_at_its_rate_and_drops_a_long_stall) {
       {20.0 + 1 / 30.0, 1},
   };
   for (const auto& s : steps) EXPECT_EQ(clock.due_at(s.at), s.due) << s.at;
-  clock.restart();
-  EXPECT_EQ(clock.due_at(100.0), 1);
+  clock.restart();  // back from the background: no catching up, and a full period to the next frame
+  EXPECT_EQ(clock.due_at(100.0), 0);
+  EXPECT_EQ(clock.due_at(100.0 + 0.5 / 30.0), 0);
+  EXPECT_EQ(clock.due_at(100.0 + 1 / 30.0), 1);
 }
 
 }  // namespace

@@ -81,6 +81,8 @@ const sprite_case kSpriteCases[] = {
     {"turned", 1, 1, 90, {{-0.5, 0.5, kRed}, {0.5, -2.5, kBlue}, {2.5, 0.5, kMargin}}},
 };
 
+void PrintTo(const sprite_case& k, std::ostream* o) { *o << k.name; }
+
 class sprite_placement : public ::testing::TestWithParam<sprite_case> {};
 
 TEST_P(sprite_placement, lands_where_the_camera_maps_it) {

@@ -2,7 +2,7 @@
 
 #include "art/registry.hpp"
 #include "game/controls/device_button.hpp"
-#include "game/controls/field_reader.hpp"
+#include "engine/field_lookup.hpp"
 #include "game/controls/special_button.hpp"
 #include "game/controls/stick_gen.hpp"
 #include "game/core/fitting.hpp"
@@ -41,7 +41,7 @@ static_assert(std::size(kRegions) == Draw_buttons::kMaxRegions);
 constexpr int kGunChangePriority = 7;
 
 // The hero fires once per press with single-shot weapons, so attack is then a one-frame press.
-bool hero_single_shot(eng::instance& hero) { return read_number_field(hero, "single_beam").value_or(0) != 0; }
+bool hero_single_shot(eng::instance& hero) { return eng::number_field(hero, "single_beam").value_or(0) != 0; }
 
 }  // namespace
 

@@ -11,10 +11,11 @@ constexpr double kFallGrav = 1.5;     // px per frame per frame: faster than the
 constexpr double kShake = 1;          // px, alternating sides while it crumbles
 }  // namespace
 
-// Our own choice for what the rules leave open: the layout places the platform, and the platform
-// builds its own trigger and its own one-way top.
 falling_platform::falling_platform() : crumble(kCrumbleFrames) {}
 
+// Our own design, as nothing else decides it: the layout places the platform, the platform builds
+// its own trigger and its own one-way top, and once told to fall it shakes for a moment (a fair
+// warning) before it drops.
 void falling_platform::on_create() {
   static const eng::sprite_id slab = art::pic("sp_falling_platform");
   sprite_index = slab;

@@ -16,7 +16,7 @@ constexpr double kLightsSpeed = 0.25;
 
 }  // namespace
 
-// Our own choice for what the rules leave open: a lift builds its own probe and its own one-way
+// Our own design, as nothing else decides it: a lift builds its own probe and its own one-way
 // top, and moves itself by the same vector it carries the hero by, so the hero rides it exactly.
 void follower::on_create() {
   static const eng::sprite_id lift = art::pic("sp_follower");

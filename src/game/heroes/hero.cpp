@@ -58,6 +58,7 @@ void hero::on_create() {
   s.health = kTuning.full_health;
   s.weapon = s.global_available_weapons[0];
   wep = 0;
+  // A slot's shot type id; -1 while that shot is not registered.
   for (std::size_t i = 0; i < current_weapon.size(); ++i) current_weapon[i] = w().types().find(shots()[i]);
   show(pose::stand, kTuning.create_anim);
   if (w().svc().is_phone() && w().svc().adverts) w().svc().adverts->load();
@@ -73,24 +74,24 @@ void hero::on_destroy() {
 // The numbered steps of the frame, in their order.
 void hero::on_step() {
   const eng::sprite_id start_picture = sprite_index;
-  weapon_mode();      // 1
-  frame_start();      // 2
-  special_trigger();  // 3
-  if (rolling == 1) {  // 4
+  weapon_mode();                   // 1
+  frame_start();                   // 2
+  special_trigger();               // 3
+  if (rolling == 1) {              // 4
     special_frame();
     return;
   }
-  count_timers();               // 5
-  horizontal_control();         // 6
-  weapon_switch();              // 7
-  if (death_check()) return;    // 8
-  if (hit_stun()) return;       // 9
+  count_timers();                  // 5
+  horizontal_control();            // 6
+  weapon_switch();                 // 7
+  if (death_check()) return;       // 8
+  if (hit_stun()) return;          // 9
   horizontal_move(start_picture);  // 10
-  vertical_collision();         // 11
-  if (grounded)                 // 12
-    ground_frame();
-  else                          // 13
-    airborne_frame();
+  vertical_collision();            // 11
+  if (grounded)
+    ground_frame();                // 12
+  else
+    airborne_frame();              // 13
 }
 
 // Runs after every step of the frame, so that clearing the keys outlasts the input sampler.
@@ -209,9 +210,9 @@ void hero::vertical_collision() {
 
 void hero::ground_frame() {
   const GameState& k = gs();
-  ground_firing();                   // 12.1
-  if (k.KEY_JUMP) vsp = jumpsp;      // 12.2
-  if (after_shoot != 0) return;      // 12.3
+  ground_firing();               // 12.1
+  if (k.KEY_JUMP) vsp = jumpsp;  // 12.2
+  if (after_shoot != 0) return;  // 12.3
   if (hsp == 0) {
     if (!k.KEY_ATK) show(pose::stand, kTuning.pose_anim);
     if (k.KEY_DOWN) show(pose::duck);

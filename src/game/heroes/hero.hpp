@@ -18,6 +18,7 @@ using slot_shots = std::array<std::string_view, kWeaponSlotCount>;
 
 class hero : public object {
  public:
+  hero();
   void on_create() override;
   void on_destroy() override;
   void on_step() override;
@@ -44,8 +45,6 @@ class hero : public object {
   int rolling = 0;
   int rl_timing = 0;
 
-  hero();
-
  protected:
   virtual const pose_set& poses() const = 0;
   virtual const slot_shots& shots() const = 0;
@@ -68,14 +67,15 @@ class hero : public object {
   void one_way_landing();
 
  private:
-  // Weapons (arsenal) and specials: their subsystems fill these; not built yet.
-  void weapon_mode() {}                                  // arsenal: single_beam, Elita's arm rocket
-  void special_trigger() {}                              // specials: start on KEY_SPECIAL with a full charge
-  void special_frame() {}                                // specials: the running special's own frame
-  bool weapon_stops_hero() const { return false; }       // arsenal: weapons that hold the hero still
-  void weapon_switch() {}                                // arsenal: KEY_SWT cycles the loadout
-  void ground_firing() {}                                // arsenal: firing and its poses on the ground
-  bool airborne_firing() { return false; }               // arsenal: firing in the air; true when a firing pose shows
+  // The weapons (the arsenal) and the specials fill these steps; neither is built yet, so for
+  // now they do nothing.
+  void weapon_mode() {}                             // arsenal: single_beam, Elita's arm rocket on and off
+  void special_trigger() {}                         // specials: start on KEY_SPECIAL with a full charge
+  void special_frame() {}                           // specials: the running special's own frame
+  bool weapon_stops_hero() const { return false; }  // arsenal: weapons that hold the hero still
+  void weapon_switch() {}                           // arsenal: KEY_SWT cycles the loadout
+  void ground_firing() {}                           // arsenal: firing and its poses on the ground
+  bool airborne_firing() { return false; }          // arsenal: firing in the air; true while a firing pose shows
 
   void count_timers();
   void horizontal_control();

@@ -4,7 +4,6 @@
 
 #include "art/registry.hpp"
 #include "game/core/fitting.hpp"
-#include "game/core/sfx.hpp"
 #include "game/reactor/explosion_reactor.hpp"
 #include "game/reactor/visual_explosion.hpp"
 
@@ -18,6 +17,11 @@ constexpr int kSegmentFrames = 6 * eng::kFrameRate;
 constexpr int kSegments = 10;
 constexpr double kGaugeP = 16, kGaugeQ = 4;  // percent across, down
 constexpr double kCoreSpeed = 0.25;          // picture frames per game frame: the core's slow pulse
+
+eng::sound_id alarm_sound() {
+  static const eng::sound_id alarm = art::snd("snd_low_energy");
+  return alarm;
+}
 }  // namespace
 
 int battery_segments(int reactor_tim) {
@@ -64,7 +68,7 @@ void engine::drain_battery() {
 }
 
 void engine::sound_alarm() {
-  static const eng::sound_id alarm = art::snd("snd_low_energy");
+  const eng::sound_id alarm = alarm_sound();
   eng::audio& a = w().sound();
   if (reactor_tim < kAlarmBelow) {
     if (gs().sfx_on && !a.is_playing(alarm)) a.play(alarm, kAlarmPriority, true);
@@ -73,7 +77,11 @@ void engine::sound_alarm() {
   }
 }
 
-void engine::on_destroy() { create<explosion_reactor>(x, y); }
+// A looping alarm would outlive the reactor that sounds it, so it goes with the reactor.
+void engine::on_destroy() {
+  w().sound().stop(alarm_sound());
+  create<explosion_reactor>(x, y);
+}
 
 void engine::on_draw_screen() {
   static const eng::sprite_id gauge = art::pic("sp_energy_r");

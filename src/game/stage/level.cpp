@@ -153,8 +153,10 @@ level_data parse_level(const std::string& json_text, const std::string& file, co
   if (!doc.is_object()) map_fault(file, "not a Tiled map (the top level is not an object)");
   level_data out;
   out.file = file;
-  out.width = positive_int(doc, "width", file) * static_cast<double>(positive_int(doc, "tilewidth", file));
-  out.height = positive_int(doc, "height", file) * static_cast<double>(positive_int(doc, "tileheight", file));
+  const int cols = positive_int(doc, "width", file), rows = positive_int(doc, "height", file);
+  const int tile_w = positive_int(doc, "tilewidth", file), tile_h = positive_int(doc, "tileheight", file);
+  out.width = static_cast<double>(cols) * tile_w;
+  out.height = static_cast<double>(rows) * tile_h;
   if (doc.contains("layers")) read_layers(doc["layers"], file, types, out);
   return out;
 }

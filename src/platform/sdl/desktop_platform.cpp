@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "platform/renderer.hpp"
@@ -15,6 +18,15 @@ struct hint {
 };
 // Set before SDL starts: the mouse is the primary pointer and fingers are touches, each counted
 // once; batched drawing; nearest scaling for the pixel art.
+// Video drivers that open no window anyone can see: chosen by SDL when there is no display.
+constexpr std::string_view kInvisibleDrivers[] = {"offscreen", "dummy"};
+
+bool no_display() {
+  if (SDL_getenv("SDL_VIDEODRIVER")) return false;  // asked for by name: the user knows
+  const char* drv = SDL_GetCurrentVideoDriver();
+  return !drv || std::find(std::begin(kInvisibleDrivers), std::end(kInvisibleDrivers), drv) != std::end(kInvisibleDrivers);
+}
+
 constexpr hint kHints[] = {
     {SDL_HINT_MOUSE_TOUCH_EVENTS, "0"},
     {SDL_HINT_TOUCH_MOUSE_EVENTS, "0"},
@@ -27,7 +39,12 @@ constexpr hint kHints[] = {
 std::unique_ptr<desktop_platform> desktop_platform::open(const desktop_options& opt, std::string& error) {
   for (const hint& h : kHints) SDL_SetHint(h.name, h.value);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error = std::string("kelvane: no display to open a window on (") + SDL_GetError() + "); use --headless";
+    error = std::string("no display to open a window on (") + SDL_GetError() + "); use --headless";
+    return nullptr;
+  }
+  if (no_display()) {
+    SDL_Quit();
+    error = "no display to open a window on; use --headless";
     return nullptr;
   }
   std::unique_ptr<desktop_platform> p(new desktop_platform());
@@ -40,13 +57,13 @@ bool desktop_platform::make_window(const desktop_options& opt, std::string& erro
   window_ = SDL_CreateWindow(opt.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width, opt.height,
                              SDL_WINDOW_RESIZABLE);
   if (!window_) {
-    error = std::string("kelvane: could not open a window (") + SDL_GetError() + "); use --headless";
+    error = std::string("could not open a window (") + SDL_GetError() + "); use --headless";
     return false;
   }
   sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!sdl_) {
-    error = std::string("kelvane: could not draw in the window (") + SDL_GetError() + "); use --headless";
+    error = std::string("could not draw in the window (") + SDL_GetError() + "); use --headless";
     return false;
   }
   renderer_ = std::make_unique<renderer>(sdl_);
@@ -95,12 +112,9 @@ bool desktop_platform::take_resized() { return std::exchange(resized_, false); }
 void desktop_platform::present(const eng::draw_list& list, const eng::camera& view) {
   if (!suspended()) {
     renderer_->draw(list, view);
-    pacer_.before_present();
     SDL_RenderPresent(sdl_);
-  } else {
-    pacer_.before_present();
   }
-  pacer_.after_present();
+  pacer_.wait();
 }
 
 }  // namespace plat

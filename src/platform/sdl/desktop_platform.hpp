@@ -31,7 +31,7 @@ struct desktop_options {
 class desktop_platform {
  public:
   // Null when there is no display or no window can be made; `error` then holds one line for
-  // the player (pointing to --headless).
+  // the player (pointing to --headless), without the program's name.
   static std::unique_ptr<desktop_platform> open(const desktop_options& opt, std::string& error);
   ~desktop_platform();
   desktop_platform(const desktop_platform&) = delete;

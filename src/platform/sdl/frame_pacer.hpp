@@ -1,8 +1,9 @@
 #pragma once
 // Keeps the window from drawing faster than the display refreshes. With working vsync the
-// present already waits and the pacer does nothing; without it (virtual displays, some drivers)
-// it sleeps out the rest of the refresh period, so an idle or paused game costs almost nothing.
-#include <cstdint>
+// present has already waited for the display and there is nothing left to wait for; without it
+// (virtual displays, some drivers) the pacer sleeps out the rest of the refresh period, so an
+// idle or paused game costs almost nothing.
+#include <chrono>
 
 namespace plat {
 
@@ -12,14 +13,12 @@ class frame_pacer {
 
   explicit frame_pacer(int refresh_hz);
   void set_refresh(int refresh_hz);
-
-  void before_present();  // marks the start of the present call
-  void after_present();   // sleeps if the present did not wait for the display
+  void wait();  // after each present
 
  private:
-  std::uint64_t period_ticks_ = 0;
-  std::uint64_t frame_start_ = 0;    // end of the last paced frame
-  std::uint64_t present_start_ = 0;
+  using clock = std::chrono::steady_clock;
+  clock::duration period_{};
+  clock::time_point last_{};  // when the last frame was due
 };
 
 }  // namespace plat

@@ -13,7 +13,12 @@ double logic_clock::now() {
 int logic_clock::due() { return due_at(now()); }
 
 int logic_clock::due_at(double now_s) {
-  if (next_ < 0) next_ = now_s;
+  if (resync_) {
+    resync_ = false;
+    next_ = now_s + period_;
+    return 0;
+  }
+  if (next_ < 0) next_ = now_s;  // the very first frame runs at once
   int n = 0;
   while (now_s >= next_ && n < max_catch_up_) {
     next_ += period_;
@@ -23,6 +28,6 @@ int logic_clock::due_at(double now_s) {
   return n;
 }
 
-void logic_clock::restart() { next_ = -1; }
+void logic_clock::restart() { resync_ = true; }
 
 }  // namespace plat

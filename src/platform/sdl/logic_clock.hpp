@@ -14,13 +14,16 @@ class logic_clock {
 
   int due();                 // logic frames to run now, by the steady clock
   int due_at(double now_s);  // the same for a given time in seconds (tests)
-  void restart();            // after a suspension: nothing is owed for the time away
+  // Nothing is owed for the time away (a suspension): the next frame is due one period after
+  // the next call. Called on every pass while suspended, it keeps the logic still.
+  void restart();
 
  private:
   static double now();
   double period_;
   int max_catch_up_;
   double next_ = -1;  // time of the next logic frame; negative until the first call
+  bool resync_ = false;
 };
 
 }  // namespace plat

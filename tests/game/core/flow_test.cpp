@@ -64,6 +64,7 @@ TEST(Fades, TwoFadedTransitionsTakeTheNewerTargetAndSwitchWhenTheOlderIsDark) {
 TEST(Fades, FadeInWaitsEightFramesThenClearsInFifty) {
   flow_game g;
   g.w().start(splash_screen);
+  g.run(20);  // on the logos, where nothing else changes the screen
   auto* f = g.w().create<fade_in_obj>(0, 0);
   const eng::handle h = f->self();
   g.run(8);
@@ -78,10 +79,13 @@ TEST(Fades, FadeInWaitsEightFramesThenClearsInFifty) {
 TEST(Fades, PlainFadeOutRemovesItselfWhenDarkWithoutChangingScreen) {
   flow_game g;
   g.w().start(splash_screen);
+  g.run(20);
   const eng::handle h = g.w().create<fade_out_obj>(0, 0)->self();
-  g.run(50);
+  g.run(49);
+  EXPECT_NE(g.w().get(h), nullptr);
+  g.run(1);
   EXPECT_EQ(g.w().get(h), nullptr);
-  EXPECT_EQ(g.w().room(), title_screen);
+  EXPECT_EQ(g.w().room(), room_logos);
   EXPECT_EQ(g.w().pending_screen(), -1);
 }
 

@@ -96,9 +96,9 @@ TEST(Lift, AnArrowOnTheWayTurnsIt) {
   auto& lift = s.spawn<heroes::follower>(100, 100);
   lift.movx = 1;
   s.w().create(s.w().types().find("arw_down"), 110, 100);
-  s.run(8);
+  s.run(7);
   EXPECT_EQ(lift.movx, 1);
-  s.run(4);  // the probe at the lift's top-left has reached the marker
+  s.run();  // the probe at the lift's top-left reaches the marker: 100 + 7 + 4 > 110
   EXPECT_EQ(lift.movx, 0);
   EXPECT_EQ(lift.movy, 1);
 }
@@ -108,13 +108,16 @@ TEST(Lift, NoSidewaysRideIntoAWall) {
   s.ground<heroes::Block>(252, 0, 16, 160);
   auto& lift = s.spawn<heroes::follower>(200, 160);
   lift.movx = 1;
-  auto& h = s.hero(230, standing_y(160));  // 22 px from the wall: carried until 16 px from it
+  auto& h = s.hero(220, standing_y(160));
   s.run(10);
-  EXPECT_EQ(h.x, 252 - 16);
+  // Carried while its box moved 16 px further would still be clear of the wall.
+  EXPECT_EQ(h.x, 252 - testing::kHalfWidth - 15);
 }
 
 TEST(FallingPlatform, GivesWayOnceTheHeroStandsOnIt) {
   hero_stage s;
+  constexpr double low_floor = 300;
+  s.ground<heroes::Block>(0, low_floor, testing::kStageW, testing::kStageH - low_floor);
   auto& p = s.spawn<heroes::falling_platform>(200, 160);
   const eng::handle trigger = p.trigger, top = p.top;
   auto& h = s.hero(224, standing_y(160));
@@ -122,10 +125,14 @@ TEST(FallingPlatform, GivesWayOnceTheHeroStandsOnIt) {
   EXPECT_EQ(p.fall, 1);
   EXPECT_EQ(s.w().get(trigger), nullptr);  // it nudges once and goes
   EXPECT_EQ(p.y, 160);                     // first it shakes
-  s.run(60);
-  EXPECT_EQ(s.w().get(p.self()), nullptr);  // fell below the area
+  s.run(14);
+  EXPECT_EQ(p.y, 160);
+  EXPECT_EQ(h.y, standing_y(160));
+  const eng::handle platform = p.self();
+  s.run(30);
+  EXPECT_EQ(s.w().get(platform), nullptr);  // fell through the floor and out of the area
   EXPECT_EQ(s.w().get(top), nullptr);
-  EXPECT_GT(h.y, testing::kStageH);  // and the hero with it, having found no ground
+  EXPECT_TRUE(testing::stands_on(h, low_floor));  // the hero dropped to the ground below
 }
 
 }  // namespace

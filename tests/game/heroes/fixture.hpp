@@ -2,6 +2,8 @@
 // A bare stage for the hero: a 480 × 320 screen whose view follows the hero family, on fake
 // services (memory save folder, recording adverts). Tests lay the ground from code or from a
 // tiny Tiled map, set the key flags directly (the hero reads them in its next step), and step.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +26,15 @@ inline constexpr double kFloorTop = 240;
 // [x − 10, x + 10) × [y − 18, y + 22)).
 inline constexpr double kFeet = 22, kHead = 18, kHalfWidth = 10;
 constexpr double standing_y(double top) { return top - kFeet; }
+
+// Standing on ground whose top is at `top`: grounded, with its feet in the last pixel above it.
+// Landing steps down whole pixels from wherever the fall left the hero, so a sub-pixel gap may stay.
+inline ::testing::AssertionResult stands_on(const heroes::hero& h, double top) {
+  const double feet = h.y + kFeet;
+  if (h.grounded == 1 && eng::fle(feet, top) && eng::fgt(feet + 1, top)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "feet at " << feet << " (grounded " << h.grounded << "), ground top at "
+                                       << top;
+}
 
 // Storage that also notes on which screen each write happened.
 struct noting_storage : eng::memory_storage {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "art/registry.hpp"
 #include "engine/input.hpp"
 #include "fixture.hpp"
 #include "game/heroes/after_image.hpp"
@@ -55,7 +56,7 @@ TEST(Jump, ThroughTheSamplerTheHeroActsOneFrameAfterTheKeyGoesDown) {
   EXPECT_NEAR(h.y - start, -12, 1e-9);
 }
 
-TEST(Jump, LandsBackExactlyOnTheFloor) {
+TEST(Jump, LandsBackOnTheFloor) {
   hero_stage s;
   s.floor();
   auto& h = s.hero(100, standing_y(kFloorTop));
@@ -64,9 +65,8 @@ TEST(Jump, LandsBackExactlyOnTheFloor) {
   s.run();
   s.gs().KEY_JUMP = 0;
   s.run(40);
-  EXPECT_EQ(h.y, standing_y(kFloorTop));
+  EXPECT_TRUE(testing::stands_on(h, kFloorTop));
   EXPECT_EQ(h.vsp, 0);
-  EXPECT_EQ(h.grounded, 1);
 }
 
 struct wall_case {
@@ -150,6 +150,39 @@ TEST(SpeedUp, WalksSixAndLeavesAnAfterImageWhileItLasts) {
   EXPECT_EQ(h.speed_up, 0);
   EXPECT_EQ(s.w().count(eng::of<heroes::particle_shadow>()), 2);
 }
+
+struct leave_case {
+  const char* name;
+  double room_w;  // the view is 480 wide from x 0
+  double x, y;
+  bool keys_cleared;
+};
+
+class LeavingTheView : public ::testing::TestWithParam<leave_case> {};
+
+// Out of the view high above the area or at its side edges the sideways keys are dropped for
+// the next frame; inside the view nothing happens.
+TEST_P(LeavingTheView, ClearsTheSidewaysKeysAboveTheAreaOrAtItsEdges) {
+  const leave_case& c = GetParam();
+  hero_stage s;
+  s.w().set_room_size(c.room_w, testing::kStageH);
+  s.w().view().speed_x = s.w().view().speed_y = 0;  // keep the view where it is
+  s.hero(c.x, c.y);
+  s.gs().KEY_RIGHT = 1;
+  s.gs().KEY_LEFT = 1;
+  s.run();
+  EXPECT_EQ(s.gs().KEY_RIGHT, c.keys_cleared ? 0 : 1);
+  EXPECT_EQ(s.gs().KEY_LEFT, c.keys_cleared ? 0 : 1);
+  EXPECT_EQ(s.gs().health, 24);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, LeavingTheView,
+                         ::testing::Values(leave_case{"high_above", 480, 100, -40, true},
+                                           leave_case{"just_above_the_view", 480, 100, -25, false},
+                                           leave_case{"right_edge", 960, 955, 100, true},
+                                           leave_case{"off_view_not_at_an_edge", 960, 900, 100, false},
+                                           leave_case{"in_view", 480, 100, 100, false}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace game

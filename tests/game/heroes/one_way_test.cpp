@@ -37,8 +37,7 @@ TEST_P(DropThrough, NeedsDownAndJumpHeldForTwoFramesOrMore) {
   s.gs().KEY_DOWN = 0;
   s.gs().KEY_DDOWN = 0;
   s.run(30);
-  EXPECT_EQ(h.y, standing_y(c.falls_through ? kFloorTop : kPlankTop));
-  EXPECT_EQ(h.grounded, 1);
+  EXPECT_TRUE(testing::stands_on(h, c.falls_through ? kFloorTop : kPlankTop));
 }
 
 INSTANTIATE_TEST_SUITE_P(OneWay, DropThrough,
@@ -54,8 +53,7 @@ TEST(OneWay, AJumpFromBelowPassesUpThroughThePlatformAndLandsOnIt) {
   s.run();
   s.gs().KEY_JUMP = 0;
   s.run(40);
-  EXPECT_EQ(h.y, standing_y(kPlankTop));
-  EXPECT_EQ(h.grounded, 1);
+  EXPECT_TRUE(testing::stands_on(h, kPlankTop));
 }
 
 TEST(OneWay, TheSolidPartIsOffWhileTheHerosFeetAreBelowTheTop) {

@@ -68,14 +68,15 @@ struct alarm_case {
   const char* name;
   int battery;  // before the frame
   int sfx_on;
-  bool sounds;
+  bool sounds;        // after that frame
+  bool sounds_later;  // three seconds on, the loop (about a second long) still going
 };
 
 const alarm_case kAlarm[] = {
-    {"ElevenSeconds", 11 * kSecond + 1, 1, true},
-    {"JustUnderTwelve", 12 * kSecond, 1, true},
-    {"TwelveIsNotLow", 12 * kSecond + 1, 1, false},
-    {"SilentWithoutSoundEffects", 11 * kSecond, 0, false},
+    {"ElevenSeconds", 11 * kSecond + 1, 1, true, true},
+    {"JustUnderTwelve", 12 * kSecond, 1, true, true},
+    {"TwelveIsNotLowYet", 12 * kSecond + 1, 1, false, true},
+    {"SilentWithoutSoundEffects", 11 * kSecond, 0, false, false},
 };
 
 class LowBatteryAlarm : public ::testing::TestWithParam<alarm_case> {};
@@ -85,10 +86,10 @@ TEST_P(LowBatteryAlarm, LoopsBelowTwelveSecondsWithSoundEffects) {
   reactor_game g;
   g.gs().sfx_on = c.sfx_on;
   g.add_engine().reactor_tim = c.battery;
-  for (int i = 0; i < 3 * kSecond; ++i) {  // the alarm's loop is about a second long
-    g.run(1);
-    ASSERT_EQ(alarm_loops(g), c.sounds) << "frame " << i;
-  }
+  g.run(1);
+  EXPECT_EQ(alarm_loops(g), c.sounds);
+  g.run(3 * kSecond);
+  EXPECT_EQ(alarm_loops(g), c.sounds_later);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reactor, LowBatteryAlarm, ::testing::ValuesIn(kAlarm),
@@ -102,8 +103,19 @@ TEST(LowBatteryAlarm, ACellStopsItAtTheReactorsNextStep) {
   g.add_hero(100, 100);
   g.add_cell(100, 100);
   g.run(1);  // the cell is taken after the reactor's step
-  EXPECT_EQ(g.w().first_of<engine>()->reactor_tim, 21 * kSecond - 2);
+  EXPECT_EQ(g.w().first_of<engine>()->reactor_tim, 21 * kSecond - 1);  // 11 s, less the frame's drain, plus 10 s
   EXPECT_TRUE(alarm_loops(g));
+  g.run(1);
+  EXPECT_FALSE(alarm_loops(g));
+}
+
+TEST(LowBatteryAlarm, StopsWhenTheReactorIsDestroyed) {
+  reactor_game g;
+  engine& e = g.add_engine();
+  e.reactor_tim = 5 * kSecond;
+  g.run(1);
+  ASSERT_TRUE(alarm_loops(g));
+  e.destroy();
   g.run(1);
   EXPECT_FALSE(alarm_loops(g));
 }

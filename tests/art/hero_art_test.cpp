@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "art/registry.hpp"
+
+namespace art {
+namespace {
+
+// The frame every hero pose shares: the hero controller and the one-way platforms compute
+// feet and reach from it.
+constexpr int pose_size = 48, pose_origin = 24;
+constexpr int box_l = 14, box_t = 6, box_r = 33, box_b = 45;
+
+struct pose_case {
+  const char* name;
+  int frames;
+  bool grounded;  // stands on the floor in every frame
+};
+
+constexpr pose_case poses[] = {
+    {"sp_elita_stand", 4, true},  {"sp_elita_run", 8, true},    {"sp_elita_jump", 2, false},
+    {"sp_elita_duck", 2, true},   {"sp_elita_hit", 2, true},    {"sp_elita_stand2", 4, true},
+    {"sp_elita_run2", 8, true},   {"sp_elita_jump2", 2, false}, {"sp_elita_roll", 6, true},
+    {"sp_zeta_stand", 4, true},   {"sp_zeta_run", 8, true},     {"sp_zeta_jump", 2, false},
+    {"sp_zeta_duck", 2, true},    {"sp_zeta_hit", 2, true},     {"sp_neva_stand", 4, true},
+    {"sp_neva_run", 8, true},     {"sp_neva_jump", 2, false},   {"sp_neva_duck", 2, true},
+    {"sp_neva_hit", 2, true},     {"sp_oni_stand", 4, true},    {"sp_oni_run", 8, true},
+    {"sp_oni_jump", 2, false},    {"sp_oni_duck", 2, true},     {"sp_oni_hit", 2, true},
+    {"sp_nic_stand", 4, true},    {"sp_nic_run", 8, true},      {"sp_nic_jump", 2, false},
+    {"sp_nic_shield", 2, true},   {"sp_nic_parry", 3, true},    {"sp_nic_hit", 2, true},
+};
+
+canvas painted(eng::sprite_id id, int frame) {
+  const auto& m = sprites()[static_cast<std::size_t>(id)];
+  canvas c(m.w, m.h);
+  paint(id, frame, c);
+  return c;
+}
+
+// The first and last rows holding an opaque pixel; {-1, -1} for an empty frame.
+std::pair<int, int> opaque_rows(const canvas& c) {
+  int top = -1, bottom = -1;
+  for (int y = 0; y < c.h(); ++y)
+    for (int x = 0; x < c.w(); ++x)
+      if (c.opaque_at(x, y)) {
+        if (top < 0) top = y;
+        bottom = y;
+      }
+  return {top, bottom};
+}
+
+bool same_pixels(const canvas& a, const canvas& b) {
+  for (int y = 0; y < a.h(); ++y)
+    for (int x = 0; x < a.w(); ++x)
+      if (a.get(x, y) != b.get(x, y)) return false;
+  return true;
+}
+
+double brightness(const canvas& c) {
+  double sum = 0;
+  for (int y = 0; y < c.h(); ++y)
+    for (int x = 0; x < c.w(); ++x) {
+      const rgba p = c.get(x, y);
+      if (p.a) sum += p.r + p.g + p.b;
+    }
+  return sum;
+}
+
+TEST(HeroArt, EveryPoseHasTheSharedFrameAndItsFrameCount) {
+  for (const auto& p : poses) {
+    SCOPED_TRACE(p.name);
+    const auto& m = sprites()[static_cast<std::size_t>(pic(p.name))];
+    EXPECT_EQ(m.w, pose_size);
+    EXPECT_EQ(m.h, pose_size);
+    EXPECT_EQ(m.ox, pose_origin);
+    EXPECT_EQ(m.oy, pose_origin);
+    EXPECT_EQ(m.frames, p.frames);
+    EXPECT_EQ(m.bbox_l, box_l);
+    EXPECT_EQ(m.bbox_t, box_t);
+    EXPECT_EQ(m.bbox_r, box_r);
+    EXPECT_EQ(m.bbox_b, box_b);
+  }
+}
+
+TEST(HeroArt, SharedPicturesHaveTheirSizesOriginsAndFrames) {
+  struct other {
+    const char* name;
+    int w, h, ox, oy, frames;
+  };
+  for (const other& o : {other{"sp_elita_die", 64, 64, 32, 40, 10}, other{"sp_elita_rocket", 24, 16, 4, 8, 2},
+                         other{"sp_nic_shield_fx", 32, 48, 16, 24, 4}}) {
+    SCOPED_TRACE(o.name);
+    const auto& m = sprites()[static_cast<std::size_t>(pic(o.name))];
+    EXPECT_EQ(m.w, o.w);
+    EXPECT_EQ(m.h, o.h);
+    EXPECT_EQ(m.ox, o.ox);
+    EXPECT_EQ(m.oy, o.oy);
+    EXPECT_EQ(m.frames, o.frames);
+  }
+}
+
+// Nick guards where the others duck.
+TEST(HeroArt, NickHasNoDuckPose) {
+  EXPECT_THROW(pic("sp_nic_duck"), std::out_of_range);
+}
+
+// The body stays inside the box's rows, so a hero's feet are where the controller puts them:
+// a grounded frame (stand frame 0 among them) rests on the box's bottom row, 45.
+TEST(HeroArt, BodiesStayInsideTheBoxRowsAndGroundedFramesRestOnItsBottom) {
+  for (const auto& p : poses) {
+    const eng::sprite_id id = pic(p.name);
+    for (int f = 0; f < p.frames; ++f) {
+      SCOPED_TRACE(std::string(p.name) + " frame " + std::to_string(f));
+      const auto [top, bottom] = opaque_rows(painted(id, f));
+      ASSERT_GE(top, box_t);
+      EXPECT_LE(bottom, box_b);
+      if (p.grounded) {
+        EXPECT_EQ(bottom, box_b);
+      }
+    }
+  }
+}
+
+// Animations have real frames: no frame repeats the one before it.
+TEST(HeroArt, EveryFrameDiffersFromTheOneBefore) {
+  std::vector<const char*> names;
+  for (const auto& p : poses) names.push_back(p.name);
+  for (const char* n : {"sp_elita_die", "sp_elita_rocket", "sp_nic_shield_fx"}) names.push_back(n);
+  for (const char* name : names) {
+    const eng::sprite_id id = pic(name);
+    const int frames = sprites()[static_cast<std::size_t>(id)].frames;
+    for (int f = 1; f < frames; ++f) EXPECT_FALSE(same_pixels(painted(id, f - 1), painted(id, f))) << name << " frame " << f;
+  }
+}
+
+TEST(HeroArt, HitFlashFrameIsBrighterThanTheRecoil) {
+  for (const char* name : {"sp_elita_hit", "sp_zeta_hit", "sp_neva_hit", "sp_oni_hit", "sp_nic_hit"}) {
+    const eng::sprite_id id = pic(name);
+    EXPECT_GT(brightness(painted(id, 1)), brightness(painted(id, 0)) * 1.2) << name;
+  }
+}
+
+// Colour is what tells the heroes apart: no two share a stand frame's dominant colour.
+TEST(HeroArt, HeroesDifferInTheirMainColour) {
+  const char* names[] = {"sp_elita_stand", "sp_zeta_stand", "sp_neva_stand", "sp_oni_stand", "sp_nic_stand"};
+  std::vector<rgba> mean;
+  for (const char* name : names) {
+    const canvas c = painted(pic(name), 0);
+    double r = 0, g = 0, b = 0, n = 0;
+    for (int y = 0; y < c.h(); ++y)
+      for (int x = 0; x < c.w(); ++x)
+        if (const rgba p = c.get(x, y); p.a) r += p.r, g += p.g, b += p.b, ++n;
+    ASSERT_GT(n, 0) << name;
+    mean.push_back({static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n), static_cast<std::uint8_t>(b / n), 255});
+  }
+  constexpr int min_distance = 40;  // summed channel difference
+  for (std::size_t i = 0; i < mean.size(); ++i)
+    for (std::size_t j = i + 1; j < mean.size(); ++j) {
+      const int d = std::abs(mean[i].r - mean[j].r) + std::abs(mean[i].g - mean[j].g) + std::abs(mean[i].b - mean[j].b);
+      EXPECT_GE(d, min_distance) << names[i] << " vs " << names[j];
+    }
+}
+
+}  // namespace
+}  // namespace art

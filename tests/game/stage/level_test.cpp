@@ -1,0 +1,193 @@
+// Reading and placing Tiled maps: the errors that keep a broken map from starting, the exact
+// boxes of ground rectangles, origins of other objects, and properties written as fields.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fixture.hpp"
+#include "game/core/not_built.hpp"
+#include "game/reactor/engine.hpp"
+#include "game/stage/fighter.hpp"
+
+namespace game {
+namespace {
+
+using testing::stage_world;
+
+// A 36 × 20 map of 16 px tiles whose one object layer holds the given objects (JSON text).
+std::string map_with(const std::string& objects) {
+  return R"({"width": 36, "height": 20, "tilewidth": 16, "tileheight": 16, "layers": [
+    {"type": "objectgroup", "name": "play", "objects": [)" +
+         objects + "]}]}";
+}
+
+// One point object, id 7, named "probe", with the given type and properties.
+std::string probe(const std::string& type, const std::string& properties = "[]") {
+  return map_with(R"({"id": 7, "name": "probe", "type": ")" + type + R"(", "x": 100, "y": 50, "point": true,
+                       "properties": )" + properties + "}");
+}
+
+std::string property(const std::string& name, const std::string& type, const std::string& value) {
+  return R"([{"name": ")" + name + R"(", "type": ")" + type + R"(", "value": )" + value + "}]";
+}
+
+struct broken_map {
+  const char* label;
+  std::string json;
+  std::string message;  // the whole text of the error
+};
+
+class BrokenMap : public ::testing::TestWithParam<broken_map> {};
+
+TEST_P(BrokenMap, IsRefusedNamingFileObjectAndReason) {
+  stage_world s;
+  try {
+    s.parse(GetParam().json);
+    FAIL() << "the map was accepted";
+  } catch (const level_error& e) {
+    EXPECT_EQ(std::string(e.what()).substr(0, GetParam().message.size()), GetParam().message);
+  }
+}
+
+const std::string kObject = "test.tmj: object 7 (probe): ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Loader, BrokenMap,
+    ::testing::Values(
+        broken_map{"BadJson", R"({"width": 36, "height": )", "test.tmj: not valid JSON"},
+        broken_map{"NotAMap", "[1, 2]", "test.tmj: not a Tiled map"},
+        broken_map{"NoWidth", R"({"height": 20, "tilewidth": 16, "tileheight": 16, "layers": []})",
+                   "test.tmj: missing or bad 'width'"},
+        broken_map{"NoTileHeight", R"({"width": 36, "height": 20, "tilewidth": 16, "layers": []})",
+                   "test.tmj: missing or bad 'tileheight'"},
+        broken_map{"ZeroHeight", R"({"width": 36, "height": 0, "tilewidth": 16, "tileheight": 16})",
+                   "test.tmj: missing or bad 'height'"},
+        broken_map{"UnknownType", probe("no_such_thing"), kObject + "unknown type 'no_such_thing'"},
+        broken_map{"NoType", map_with(R"({"id": 7, "name": "probe", "x": 1, "y": 2, "point": true})"),
+                   kObject + "no type"},
+        broken_map{"UnknownProperty", probe("fighter", property("speed", "int", "3")),
+                   kObject + "unknown property 'speed' of type 'fighter'"},
+        broken_map{"StringIntoNumber", probe("fighter", property("hspeed", "string", R"("fast")")),
+                   kObject + "property 'hspeed' is a string, field wants a number"},
+        broken_map{"FractionIntoInt", probe("engine", property("reactor_tim", "float", "900.5")),
+                   kObject + "property 'reactor_tim' is a float, field wants a whole number"},
+        broken_map{"BoolIntoInt", probe("engine", property("hit", "bool", "true")),
+                   kObject + "property 'hit' is a bool, field wants a whole number"},
+        broken_map{"NumberIntoString", probe("not_built_notice", property("what", "int", "4")),
+                   kObject + "property 'what' is an int, field wants a string"},
+        broken_map{"ValueBelyingItsType", probe("engine", property("hit", "int", R"("3")")),
+                   kObject + "property 'hit' is declared int but holds no int"},
+        broken_map{"UnplainType", probe("engine", property("hit", "color", R"("#ff000000")")),
+                   kObject + "property 'hit' has a type no field takes"},
+        broken_map{"ReferenceField", probe("block_fake", property("child", "int", "3")),
+                   kObject + "property 'child' is an int, field wants a reference"},
+        broken_map{"GroundWithoutSize",
+                   map_with(R"({"id": 7, "name": "probe", "type": "Block", "x": 0, "y": 0, "width": 0, "height": 16})"),
+                   kObject + "a ground rectangle needs a size"}),
+    [](const auto& i) { return std::string(i.param.label); });
+
+TEST(Loader, MissingFileIsALevelError) {
+  stage_world s;
+  EXPECT_THROW(read_level("/nonexistent/nowhere.tmj", s.w().types()), level_error);
+}
+
+struct ground_case {
+  const char* type;
+  double x, y, w, h;
+};
+
+class GroundRectangle : public ::testing::TestWithParam<ground_case> {};
+
+// The rectangle is the piece's box to the pixel, whatever the picture's own size.
+TEST_P(GroundRectangle, BecomesTheInstanceBoxExactly) {
+  const ground_case& c = GetParam();
+  stage_world s;
+  s.place(map_with(R"({"id": 1, "type": ")" + std::string(c.type) + R"(", "x": )" + std::to_string(c.x) +
+                   R"(, "y": )" + std::to_string(c.y) + R"(, "width": )" + std::to_string(c.w) +
+                   R"(, "height": )" + std::to_string(c.h) + "}"));
+  const eng::instance* g = s.first(c.type);
+  ASSERT_NE(g, nullptr);
+  const eng::box b = g->bbox();
+  EXPECT_DOUBLE_EQ(b.l, c.x);
+  EXPECT_DOUBLE_EQ(b.t, c.y);
+  EXPECT_DOUBLE_EQ(b.r, c.x + c.w);
+  EXPECT_DOUBLE_EQ(b.b, c.y + c.h);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loader, GroundRectangle,
+                         ::testing::Values(ground_case{"Block", 32, 240, 96, 48},
+                                           ground_case{"block_fake", 200, 136, 72, 8},
+                                           ground_case{"follow_line_right", 64, 232, 40, 8},
+                                           ground_case{"follow_line_left", 17.5, 100, 33, 5}),
+                         [](const auto& i) { return std::string(i.param.type); });
+
+TEST(Loader, PointsAndOtherRectanglesPutTheOriginAtTheirCorner) {
+  stage_world s;
+  s.place(map_with(R"({"id": 1, "type": "engine", "x": 300, "y": 200, "point": true},
+                      {"id": 2, "type": "wheel", "x": 40, "y": 60, "width": 64, "height": 32})"));
+  const eng::instance* reactor = s.first("engine");
+  const eng::instance* gear = s.first("wheel");
+  ASSERT_TRUE(reactor && gear);
+  EXPECT_EQ(reactor->x, 300);
+  EXPECT_EQ(reactor->y, 200);
+  EXPECT_EQ(gear->x, 40);
+  EXPECT_EQ(gear->y, 60);
+  EXPECT_EQ(gear->image_xscale, 1);  // only ground pieces are stretched to their rectangle
+  EXPECT_EQ(gear->image_yscale, 1);
+}
+
+TEST(Loader, TheMapsPixelSizeIsTheRoomSize) {
+  stage_world s;
+  s.place(R"({"width": 40, "height": 25, "tilewidth": 8, "tileheight": 16, "layers": []})");
+  EXPECT_EQ(s.w().room_width(), 320);
+  EXPECT_EQ(s.w().room_height(), 400);
+}
+
+// The fighter draws its speeds when it is created; the map's values must win, as a creator's do.
+TEST(Loader, PropertiesAreWrittenAfterTheCreateHandler) {
+  stage_world s;
+  s.place(probe("fighter", R"([{"name": "hspeed", "type": "int", "value": 3},
+                               {"name": "vspeed", "type": "float", "value": -2.5}])"));
+  auto* f = dynamic_cast<fighter*>(s.first("fighter"));
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->hspeed, 3);
+  EXPECT_EQ(f->vspeed, -2.5);
+}
+
+TEST(Loader, WholeFloatsFitIntFieldsAndStringsFitStringFields) {
+  stage_world s;
+  s.place(map_with(R"({"id": 1, "type": "engine", "x": 10, "y": 10, "point": true,
+                       "properties": [{"name": "reactor_tim", "type": "float", "value": 900.0}]},
+                      {"id": 2, "type": "not_built_notice", "x": 0, "y": 0, "point": true,
+                       "properties": [{"name": "what", "type": "string", "value": "DOCKS"}]})"));
+  auto* reactor = dynamic_cast<engine*>(s.first("engine"));
+  auto* notice = dynamic_cast<not_built_notice*>(s.first("not_built_notice"));
+  ASSERT_TRUE(reactor && notice);
+  EXPECT_EQ(reactor->reactor_tim, 900);
+  EXPECT_EQ(notice->what, "DOCKS");
+}
+
+// Tiled 1.9 writes an object's class under "class", other versions under "type".
+TEST(Loader, ReadsTheClassKeyAsWellAsTheTypeKey) {
+  stage_world s;
+  const level_data level = s.parse(map_with(R"({"id": 1, "class": "fighter", "x": 10, "y": 20, "point": true},
+                                               {"id": 2, "type": "brush", "class": "", "x": 30, "y": 40, "point": true})"));
+  ASSERT_EQ(level.objects.size(), 2u);
+  EXPECT_EQ(level.objects[0].type, s.type("fighter"));
+  EXPECT_EQ(level.objects[1].type, s.type("brush"));
+}
+
+// Tile and image layers only add looks; objects inside group layers still count.
+TEST(Loader, SkipsLooksLayersAndReadsGroupedObjects) {
+  stage_world s;
+  const level_data level = s.parse(R"({"width": 4, "height": 2, "tilewidth": 16, "tileheight": 16, "layers": [
+    {"type": "tilelayer", "name": "looks", "width": 4, "height": 2, "data": [1, 2, 3, 4, 5, 6, 7, 8]},
+    {"type": "imagelayer", "name": "sky", "image": "sky.png"},
+    {"type": "group", "name": "props", "layers": [
+      {"type": "objectgroup", "objects": [{"id": 3, "type": "wheel", "x": 8, "y": 8, "point": true}]}]}]})");
+  ASSERT_EQ(level.objects.size(), 1u);
+  EXPECT_EQ(level.objects[0].id, 3);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,228 @@
+#!/usr/bin/env python3
+"""Writes the five area layouts, assets/levels/Elita_screen0N.tmj, as Tiled maps.
+
+Each area is drawn below as a 36 x 20 grid of 16 px cells, so the geometry can be read at a
+glance, plus a list of the objects it places. Run it after editing a layout:
+
+    python3 tools/make_levels.py
+
+Grid legend:
+    #   solid ground (Block); runs of cells are merged into as few rectangles as possible
+    =   one-way platform (block_fake), a plank along the top of the cell
+    >   solid ground carrying a right-running conveyor strip (follow_line_right) on its top
+    <   the same with a left-running strip (follow_line_left)
+    .   empty
+
+The hero starts at (96, 216) on every area. The tests in tests/game/stage/ check every map
+against the rules of play (ground under the start, every cell spot within reach, walkers from
+both spawn points reaching the reactor), so keep them passing when a layout changes.
+"""
+
+import json
+import os
+
+TILE = 16
+COLS, ROWS = 36, 20
+PLANK_H = 8  # a one-way platform is a plank, not a full cell
+BELT_H = 8   # a conveyor strip lies over the ground's surface
+
+GROUND = {"#": None, ">": "follow_line_right", "<": "follow_line_left"}
+
+
+def obj(kind, x, y, **props):
+    """A point object: the instance's origin goes to (x, y)."""
+    return {"type": kind, "x": x, "y": y, "props": props}
+
+
+def lift(x, y, first, last, first_at, last_at):
+    """A moving platform at (x, y) steered by two arrow markers: `first` under its start, which
+    sets it going, and `last` at the far turning point. Markers are 16 px cells at their
+    top-left; the lift's probe is at the deck's top-left."""
+    return [obj("follower", x, y), obj(first, *first_at), obj(last, *last_at)]
+
+
+def runs(grid, chars):
+    """Horizontal runs of cells whose character is in chars: (row, first col, last col)."""
+    out = []
+    for r, line in enumerate(grid):
+        c = 0
+        while c < COLS:
+            if line[c] in chars:
+                start = c
+                while c + 1 < COLS and line[c + 1] in chars:
+                    c += 1
+                out.append((r, start, c))
+            c += 1
+    return out
+
+
+def merge_rects(row_runs):
+    """Stacks equal runs of consecutive rows into single rectangles (col, row, w, h in cells)."""
+    rects = []
+    open_ = {}
+    for r, c0, c1 in sorted(row_runs):
+        key = (c0, c1)
+        if key in open_ and open_[key][1] + open_[key][3] == r:
+            open_[key][3] += 1
+        else:
+            if key in open_:
+                rects.append(tuple(open_[key]))
+            open_[key] = [c0, r, c1 - c0 + 1, 1]
+    rects.extend(tuple(v) for v in open_.values())
+    return sorted(rects, key=lambda t: (t[1], t[0]))
+
+
+def ground_objects(grid):
+    objs = []
+    for c, r, w, h in merge_rects(runs(grid, "#<>")):
+        objs.append(("Block", c * TILE, r * TILE, w * TILE, h * TILE))
+    for r, c0, c1 in runs(grid, "="):
+        objs.append(("block_fake", c0 * TILE, r * TILE, (c1 - c0 + 1) * TILE, PLANK_H))
+    for ch, kind in (("<", "follow_line_left"), (">", "follow_line_right")):
+        for r, c0, c1 in runs(grid, ch):
+            objs.append((kind, c0 * TILE, r * TILE - BELT_H, (c1 - c0 + 1) * TILE, BELT_H))
+    return objs
+
+
+def tiled_properties(props):
+    out = []
+    for name, value in sorted(props.items()):
+        kind = "bool" if isinstance(value, bool) else "int" if isinstance(value, int) else \
+            "float" if isinstance(value, float) else "string"
+        out.append({"name": name, "type": kind, "value": value})
+    return out
+
+
+def build_map(area):
+    grid = area["grid"]
+    assert len(grid) == ROWS, f"{area['file']}: {len(grid)} rows"
+    for i, line in enumerate(grid):
+        assert len(line) == COLS, f"{area['file']}: row {i} has {len(line)} cells"
+        assert set(line) <= set("#=<>."), f"{area['file']}: row {i} has an unknown cell"
+    next_id = 1
+    ground_layer, things_layer, decor_layer = [], [], []
+    for kind, x, y, w, h in ground_objects(grid):
+        ground_layer.append({"id": next_id, "name": "", "type": kind, "x": x, "y": y, "width": w,
+                             "height": h, "rotation": 0, "visible": True})
+        next_id += 1
+    for layer, items in ((things_layer, area["objects"]), (decor_layer, area["decor"])):
+        for o in items:
+            entry = {"id": next_id, "name": o.get("name", ""), "type": o["type"], "x": o["x"],
+                     "y": o["y"], "width": 0, "height": 0, "rotation": 0, "visible": True,
+                     "point": True}
+            if o["props"]:
+                entry["properties"] = tiled_properties(o["props"])
+            layer.append(entry)
+            next_id += 1
+    layers = []
+    for i, (name, objs) in enumerate((("ground", ground_layer), ("play", things_layer),
+                                      ("decorations", decor_layer)), start=1):
+        layers.append({"id": i, "name": name, "type": "objectgroup", "draworder": "topdown",
+                       "opacity": 1, "visible": True, "x": 0, "y": 0, "objects": objs})
+    return {
+        "compressionlevel": -1, "type": "map", "version": "1.10", "tiledversion": "1.10.2",
+        "orientation": "orthogonal", "renderorder": "right-down", "infinite": False,
+        "width": COLS, "height": ROWS, "tilewidth": TILE, "tileheight": TILE,
+        "nextlayerid": len(layers) + 1, "nextobjectid": next_id, "layers": layers, "tilesets": [],
+    }
+
+
+# ---- the areas -------------------------------------------------------------------------------
+
+# Area 1, a rooftop district at dusk. Walkers drop from the top plank into the basin, where the
+# reactor stands between its walls; the hero climbs planks to the cells on both sides and on top.
+AREA1 = {
+    "file": "Elita_screen00.tmj",
+    "grid": [
+        "#..................................#",
+        "#..................................#",
+        "#..................................#",
+        "#..................................#",
+        "#...............====...............#",
+        "#..................................#",
+        "#..........===.....................#",
+        "#..................................#",
+        "#..................................#",
+        "#...=====................=====.....#",
+        "#..................................#",
+        "#..................................#",
+        "#..........===..............====...#",
+        "#..................................#",
+        "#..................................#",
+        "#..=======...............====......#",
+        "#..................................#",
+        "#######...#..............#<<<##..###",
+        "#######...#..............######..###",
+        "#######...##>>>######<<<#######..###",
+    ],
+    "objects": [
+        obj("engine", 288, 272),
+        obj("energy_generator_lv1", 24, 24),
+        obj("wave_generator_st1", 40, 24),
+        obj("falling_platform", 112, 272),
+        *lift(512, 256, "arw_up", "arw_down", (512, 256), (512, 96)),
+    ],
+    "decor": [
+        obj("brush", 40, 272), obj("brush", 440, 272), obj("brush", 548, 272),
+        obj("eng_anim", 216, 304), obj("lv2_light", 168, 272), obj("lv2_light", 408, 272),
+        obj("wheel", 120, 56), obj("fighter", 120, 40), obj("fighter", 430, 70),
+    ],
+}
+
+# Area 2, a rainy harbour. Two quays with bollards at their outer ends (walkers turn there; the
+# hero can jump past into the sea), a sunken dock between them with the reactor, and stacked
+# planks to the high cells.
+AREA2 = {
+    "file": "Elita_screen01.tmj",
+    "grid": [
+        "#..................................#",
+        "#..................................#",
+        "#..................................#",
+        "#..................................#",
+        "#..................................#",
+        "#..................................#",
+        "#.......====............====.......#",
+        "#..................................#",
+        "#..................................#",
+        "#..........===........===..........#",
+        "#...............====...............#",
+        "#..................................#",
+        "#..........===........===..........#",
+        "#...#...........====...........#...#",
+        "#...#..........................#...#",
+        "#...#####..................#####...#",
+        "#...#####..................#####...#",
+        "#...#####..................#####...#",
+        "#...#####>>>>#########<<<<######...#",
+        "#...############################...#",
+    ],
+    "objects": [
+        obj("engine", 288, 256),
+        obj("energy_generator_lv2", 24, 24),
+        obj("wave_generator_st2", 40, 24),
+        obj("falling_platform", 16, 240),
+        *lift(208, 56, "arw_right", "arw_left", (208, 56), (352, 56)),
+    ],
+    "decor": [
+        obj("rain", 80, 240), obj("rain", 448, 240), obj("rain", 232, 288),
+        obj("lv2_light", 72, 208), obj("lv2_light", 504, 208),
+        obj("eng_anim", 336, 288), obj("brush", 120, 240), obj("wheel", 464, 176),
+    ],
+}
+
+AREAS = [AREA1, AREA2]
+
+
+def main():
+    out_dir = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "levels")
+    os.makedirs(out_dir, exist_ok=True)
+    for area in AREAS:
+        path = os.path.join(out_dir, area["file"])
+        with open(path, "w", encoding="utf-8") as f:
+            json.dump(build_map(area), f, indent=1)
+            f.write("\n")
+        print("wrote", os.path.normpath(path))
+
+
+if __name__ == "__main__":
+    main()
