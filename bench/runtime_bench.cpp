@@ -137,11 +137,16 @@ void BM_heavy_scene_frame(benchmark::State& state) {
     w.run_frame({});
     draws = w.draws().cmds().size();
   }
-  int touched = 0;
-  w.each_of<walker>([&](walker& p) { touched += p.touched; });
+  // The scene is only heavy if it stays busy: walkers on the ground, some of them meeting things.
+  int touched = 0, grounded = 0;
+  w.each_of<walker>([&](walker& p) {
+    touched += p.touched;
+    grounded += p.place_meeting(p.x, p.y + 1, eng::of<block>());
+  });
+  state.counters["grounded_share"] = static_cast<double>(grounded) / kWalkers;
   state.counters["instances"] = w.instance_count();
   state.counters["draws"] = static_cast<double>(draws);
-  state.counters["walker_collisions"] = touched;
+  state.counters["collisions_per_frame"] = static_cast<double>(touched) / (w.frame() + 1);
 }
 BENCHMARK(BM_heavy_scene_frame)->Unit(benchmark::kMicrosecond);
 

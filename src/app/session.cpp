@@ -1,5 +1,6 @@
 #include "app/session.hpp"
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 
@@ -12,6 +13,8 @@
 
 namespace app {
 namespace {
+
+constexpr std::array<int, 3> kBasicLoadout{0, -1, -1};
 
 eng::platform_kind kind_of(const std::string& p) {
   if (p == "android") return eng::platform_kind::android;
@@ -89,6 +92,8 @@ void session::start() {
   // As if from the screen before it: an area is entered as the selection screen leaves it.
   auto& gs = w.gs;
   if (w.opts.hero >= 0) gs.tipo2 = w.opts.hero;
+  // The selection screen's start button leaves at least the basic weapon in the loadout.
+  if (game::is_area(start_screen_)) gs.global_available_weapons = kBasicLoadout;
   for (std::size_t i = 0; i < gs.global_available_weapons.size(); ++i)
     if (w.opts.loadout[i] > -2) gs.global_available_weapons[i] = w.opts.loadout[i];
   if (w.opts.turret >= 0) gs.choosen_turret = w.opts.turret;

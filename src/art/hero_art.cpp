@@ -31,7 +31,6 @@ struct pt {
   int x = 0, y = 0;
 };
 constexpr pt operator+(pt a, pt b) { return {a.x + b.x, a.y + b.y}; }
-constexpr pt operator-(pt a, pt b) { return {a.x - b.x, a.y - b.y}; }
 vec2 to_v(pt p) { return {double(p.x), double(p.y)}; }
 vec2 operator+(vec2 a, vec2 b) { return {a.x + b.x, a.y + b.y}; }
 vec2 operator-(vec2 a, vec2 b) { return {a.x - b.x, a.y - b.y}; }
@@ -276,7 +275,7 @@ void draw_torso(figure& f, const rig& r) {
   f.put(r.hip.x + 2, r.hip.y - 1, f.h.trim[1]);
 }
 
-// The finished figure: outline round the whole silhouette, then its lights on top.
+// What a pose adds to its rig.
 struct pose_extras {
   bool launcher = false;  // Elita's front arm held out as a rocket launcher
   pt aim{};               // where its muzzle ends
@@ -307,6 +306,8 @@ void whiten(canvas& c, rgba line) {
     }
 }
 
+// Back to front: far limbs, body, near leg, head, near arm; then the outline round the whole
+// silhouette and the lights on top of it.
 void paint_figure(canvas& out, const hero_style& h, const rig& r, const pose_extras& x) {
   figure f{h};
   if (h.behind) h.behind(f, r);
@@ -326,18 +327,22 @@ void paint_figure(canvas& out, const hero_style& h, const rig& r, const pose_ext
 }
 
 // ---------------------------------------------------------------------------------------------
-// Eyes and visors, shared: a visor is a strip of dark glass with a lit line in it.
+// Eyes and visors, shared: a visor is a strip of dark glass with a lit line in it. The light
+// only shows on glass still in view, so a raised arm or shield hides it.
 void visor(figure& f, pt from, int len, eye e) {
-  const rgba dim = mix(f.h.glow, f.h.frame[3], 0.65);
+  const rgba glass_c = f.h.frame[3], dim = mix(f.h.glow, glass_c, 0.65);
+  auto lit = [&](int x, int y, rgba c) {
+    if (f.body.get(x, y) == glass_c) f.glow(x, y, c);
+  };
   for (int i = 0; i < len; ++i) {
     const int x = from.x + i;
     switch (e) {
       case eye::open:
-        f.glow(x, from.y, i >= len - 3 ? f.h.glow_core : f.h.glow);
-        f.glow(x, from.y + 1, mix(f.h.glow, f.h.frame[3], 0.35));
+        lit(x, from.y, i >= len - 3 ? f.h.glow_core : f.h.glow);
+        lit(x, from.y + 1, mix(f.h.glow, glass_c, 0.35));
         break;
-      case eye::shut: f.glow(x, from.y + 1, dim); break;
-      case eye::hurt: f.glow(x, from.y + (i % 2), i % 2 ? f.h.glow : f.h.glow_core); break;
+      case eye::shut: lit(x, from.y + 1, dim); break;
+      case eye::hurt: lit(x, from.y + (i % 2), i % 2 ? f.h.glow : f.h.glow_core); break;
     }
   }
   if (e != eye::shut) f.bloom(to_v(from) + vec2{len / 2.0, 0.5}, len * 0.8, f.h.glow, 0.35);
@@ -821,6 +826,8 @@ constexpr int barrier_w = 32, barrier_h = 48, barrier_frames = 4;
 constexpr double barrier_mid = 23.5, barrier_half = 22.5;
 constexpr double barrier_base_x = 11, barrier_bulge = 6, barrier_thick = 3.5, barrier_halo = 2;
 constexpr int scan_step = barrier_h / barrier_frames, scan_band = 5, sparks_per_frame = 6;
+// The box is the wall as painted, so enemy shots end where the player sees them meet it.
+constexpr int barrier_box_l = 9, barrier_box_t = 2, barrier_box_r = 23, barrier_box_b = 45;
 
 struct barrier_row {
   double centre, half;  // where the wall is on this row and how thick
@@ -1055,7 +1062,8 @@ void add_hero_art(registry& r) {
   add_poses(r, nic_poses);
   r.picture("sp_elita_die", die_w, die_h, die_ox, die_oy, die_frames, paint_die);
   r.picture("sp_elita_rocket", rocket_w, rocket_h, 4, 8, rocket_frames, paint_rocket);
-  r.picture("sp_nic_shield_fx", barrier_w, barrier_h, barrier_w / 2, barrier_h / 2, barrier_frames, paint_shield_fx);
+  r.picture("sp_nic_shield_fx", barrier_w, barrier_h, barrier_w / 2, barrier_h / 2, barrier_frames, paint_shield_fx,
+            barrier_box_l, barrier_box_t, barrier_box_r, barrier_box_b);
 }
 
 }  // namespace art

@@ -8,9 +8,7 @@ namespace eng {
 
 struct box {
   double l = 0, t = 0, r = 0, b = 0;
-  // Without short circuits: the hot loops test mostly far-apart boxes, whose comparisons would
-  // mispredict as branches.
-  constexpr bool overlaps(const box& o) const { return (l < o.r) & (o.l < r) & (t < o.b) & (o.t < b); }
+  constexpr bool overlaps(const box& o) const { return l < o.r && o.l < r && t < o.b && o.t < b; }
   constexpr bool contains(double px, double py) const { return px >= l && px < r && py >= t && py < b; }
   constexpr box moved(double dx, double dy) const { return {l + dx, t + dy, r + dx, b + dy}; }
 };

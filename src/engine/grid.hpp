@@ -17,7 +17,8 @@ class box_grid {
   bool dirty() const { return dirty_; }
   void rebuild(const std::vector<instance*>& members);
 
-  // A member and its box as of the last rebuild (members never move, so it stays true).
+  // A member and its box as of the last rebuild. Members never move, so it stays true; a grid
+  // type whose instances moved would be met where they were.
   struct entry {
     instance* who;
     box bb;

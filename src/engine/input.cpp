@@ -3,10 +3,14 @@
 #include <algorithm>
 
 namespace eng {
+namespace {
+bool inside(const key_region& r, float x, float y) { return x >= r.l && x < r.r && y >= r.t && y < r.b; }
+}  // namespace
 
 void input_state::begin_frame(std::span<const input_event> events) {
   prev_held_ = held_;
   kb_down_.fill(false);
+  tapped_.fill(false);
   for (const auto& e : events) {
     using K = input_event::kind;
     switch (e.type) {
@@ -24,6 +28,7 @@ void input_state::begin_frame(std::span<const input_event> events) {
             break;
           }
           touches_.push_back({e.touch, e.x, e.y, true});
+          mark_taps(e.x, e.y);
         } else {
           it->x = e.x;
           it->y = e.y;
@@ -46,11 +51,19 @@ void input_state::recompute() {
   for (int k = 0; k < kKeyCount; ++k) held_[k] = kb_[k];
   for (const auto& r : regions_)
     for (const auto& t : touches_)
-      if (t.x >= r.l && t.x < r.r && t.y >= r.t && t.y < r.b) held_[idx(r.k)] = true;
+      if (inside(r, t.x, t.y)) held_[idx(r.k)] = true;
+  // A key that went down and up again within one frame (a quick tap) is pressed and released in
+  // that frame, so neither its press nor its release is lost.
   for (int k = 0; k < kKeyCount; ++k) {
-    pressed_[k] = kb_down_[k] || (held_[k] && !prev_held_[k]);
-    released_[k] = !held_[k] && prev_held_[k];
+    const bool began = kb_down_[k] || (tapped_[k] && !prev_held_[k]);
+    pressed_[k] = began || (held_[k] && !prev_held_[k]);
+    released_[k] = !held_[k] && (prev_held_[k] || began);
   }
+}
+
+void input_state::mark_taps(float x, float y) {
+  for (const auto& r : regions_)
+    if (inside(r, x, y)) tapped_[idx(r.k)] = true;
 }
 
 std::uint32_t input_state::add_region(key k, float l, float t, float w, float h) {
@@ -65,6 +78,7 @@ void input_state::remove_region(std::uint32_t id) {
 void input_state::reset() {
   kb_.fill(false);
   kb_down_.fill(false);
+  tapped_.fill(false);
   held_.fill(false);
   prev_held_.fill(false);
   pressed_.fill(false);

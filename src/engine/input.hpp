@@ -55,9 +55,11 @@ class input_state {
  private:
   static int idx(key k) { return static_cast<int>(k); }
   void recompute();
+  void mark_taps(float x, float y);
 
   std::array<bool, kKeyCount> kb_{};        // keyboard held
   std::array<bool, kKeyCount> kb_down_{};   // keyboard went down this frame
+  std::array<bool, kKeyCount> tapped_{};    // a touch began in one of the key's regions this frame
   std::array<bool, kKeyCount> held_{}, prev_held_{}, pressed_{}, released_{};
   std::vector<touch_point> touches_;
   touch_point pointer_{};

@@ -383,8 +383,8 @@ bool world::collide_kind(instance& a, box& ab, kind k) {
       const auto& ov = by_type_[static_cast<std::size_t>(ot)];
       const std::vector<box>* kept = &boxes_now(ot);
       const box cur = ab;
+      box bb;
       for (std::size_t j = 0; j < ov.size(); ++j) {
-        box bb;
         if (kept ? !cur.overlaps((*kept)[j]) : !box_of(*ov[j], bb) || !ab.overlaps(bb)) continue;
         if (visit(ov[j])) break;
         kept = nullptr;

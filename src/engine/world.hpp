@@ -175,14 +175,14 @@ class world {
   };
   static std::uint64_t draw_key(const instance& p);
   std::vector<drawn> draw_order_;
-  std::vector<box_grid::entry> met_;
+  std::vector<box_grid::entry> met_;  // grid candidates of one collision test, taken before any handler runs
   struct type_boxes {
     std::uint64_t epoch = 0;
     std::vector<box> bb;  // by place in by_type_
   };
   const std::vector<box>& boxes_now(int type);
   std::vector<type_boxes> phase_boxes_;  // per type, for the collision phase
-  std::uint64_t box_epoch_ = 0;          // moves on whenever a handler may have moved something  // grid candidates of one collision test, gathered before any handler runs
+  std::uint64_t box_epoch_ = 0;          // moves on whenever a handler may have moved something
   bool any_dead_ = false;
   int live_ = 0;
 

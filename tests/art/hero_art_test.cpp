@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "art/registry.hpp"
@@ -42,16 +42,19 @@ canvas painted(eng::sprite_id id, int frame) {
   return c;
 }
 
-// The first and last rows holding an opaque pixel; {-1, -1} for an empty frame.
-std::pair<int, int> opaque_rows(const canvas& c) {
-  int top = -1, bottom = -1;
-  for (int y = 0; y < c.h(); ++y)
-    for (int x = 0; x < c.w(); ++x)
-      if (c.opaque_at(x, y)) {
-        if (top < 0) top = y;
-        bottom = y;
-      }
-  return {top, bottom};
+// The bounding box of a frame's opaque pixels, grown by each further frame; r < 0 while empty.
+struct extent {
+  int l = 1 << 30, t = 1 << 30, r = -1, b = -1;
+  void add(const canvas& c) {
+    for (int y = 0; y < c.h(); ++y)
+      for (int x = 0; x < c.w(); ++x)
+        if (c.opaque_at(x, y)) l = std::min(l, x), t = std::min(t, y), r = std::max(r, x), b = std::max(b, y);
+  }
+};
+extent extent_of(const canvas& c) {
+  extent e;
+  e.add(c);
+  return e;
 }
 
 bool same_pixels(const canvas& a, const canvas& b) {
@@ -116,14 +119,27 @@ TEST(HeroArt, BodiesStayInsideTheBoxRowsAndGroundedFramesRestOnItsBottom) {
     const eng::sprite_id id = pic(p.name);
     for (int f = 0; f < p.frames; ++f) {
       SCOPED_TRACE(std::string(p.name) + " frame " + std::to_string(f));
-      const auto [top, bottom] = opaque_rows(painted(id, f));
-      ASSERT_GE(top, box_t);
-      EXPECT_LE(bottom, box_b);
+      const extent e = extent_of(painted(id, f));
+      ASSERT_GE(e.r, 0) << "nothing painted";
+      EXPECT_GE(e.t, box_t);
+      EXPECT_LE(e.b, box_b);
       if (p.grounded) {
-        EXPECT_EQ(bottom, box_b);
+        EXPECT_EQ(e.b, box_b);
       }
     }
   }
+}
+
+// Nick's shield stops enemy shots by its box: the box must be the wall the player sees.
+TEST(HeroArt, ShieldGlowBoxIsThePaintedWall) {
+  const eng::sprite_id id = pic("sp_nic_shield_fx");
+  const auto& m = sprites()[static_cast<std::size_t>(id)];
+  extent wall;
+  for (int f = 0; f < m.frames; ++f) wall.add(painted(id, f));
+  EXPECT_EQ(m.bbox_l, wall.l);
+  EXPECT_EQ(m.bbox_t, wall.t);
+  EXPECT_EQ(m.bbox_r, wall.r);
+  EXPECT_EQ(m.bbox_b, wall.b);
 }
 
 // Animations have real frames: no frame repeats the one before it.

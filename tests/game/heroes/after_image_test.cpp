@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "art/registry.hpp"
 #include "fixture.hpp"
 #include "game/heroes/after_image.hpp"
 

@@ -4,10 +4,8 @@
 #include <string>
 
 #include "fixture.hpp"
-#include "game/heroes/arrow_marker.hpp"
 #include "game/heroes/falling_platform.hpp"
 #include "game/heroes/follower.hpp"
-#include "game/heroes/small_collision.hpp"
 
 namespace game {
 namespace {

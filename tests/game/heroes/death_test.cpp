@@ -8,7 +8,6 @@
 #include "fixture.hpp"
 #include "game/core/save_file.hpp"
 #include "game/core/screen_ids.hpp"
-#include "game/heroes/attachments.hpp"
 #include "game/heroes/die_character.hpp"
 #include "game/reactor/engine.hpp"
 
@@ -16,7 +15,6 @@ namespace game {
 namespace {
 
 using heroes::die_character;
-using heroes::Hero_elita;
 using testing::hero_stage;
 using testing::kFloorTop;
 using testing::standing_y;

@@ -1,6 +1,8 @@
 // Hit stun freezes the hero where it is, then it blinks while invincible.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "art/registry.hpp"
 #include "fixture.hpp"
 

@@ -2,6 +2,8 @@
 // a ceiling, the key priority and the speed-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "art/registry.hpp"
