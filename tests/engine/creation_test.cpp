@@ -5,8 +5,6 @@
 namespace kt {
 namespace {
 
-using strings = std::vector<std::string>;
-
 TEST_F(engine_test, CreateRunsTheHandlerAtOnceAndTheCreatorsWritesWin) {
   probe* p = w.create<probe>(3, 4);
   EXPECT_EQ(take_log(), strings{"create:"});

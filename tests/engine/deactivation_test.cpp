@@ -7,8 +7,6 @@
 namespace kt {
 namespace {
 
-using strings = std::vector<std::string>;
-
 TEST_F(engine_test, DeactivatedInstanceIsInvisibleAndKeepsItsState) {
   constexpr double kX = 64, kY = 32;
   constexpr int kValue = 42;

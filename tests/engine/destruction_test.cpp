@@ -8,8 +8,6 @@
 namespace kt {
 namespace {
 
-using strings = std::vector<std::string>;
-
 TEST_F(engine_test, DestroyRunsTheHandlerAtOnceAndItMayCreate) {
   probe& killer = spawn("killer");
   probe& victim = spawn("victim");

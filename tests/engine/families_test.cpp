@@ -4,8 +4,6 @@
 namespace kt {
 namespace {
 
-using strings = std::vector<std::string>;
-
 std::string name_of(const eng::instance* i) {
   if (!i) return "none";
   if (auto* p = dynamic_cast<const probe*>(i)) return p->name;

@@ -15,6 +15,8 @@
 
 namespace kt {
 
+using strings = std::vector<std::string>;
+
 // Pictures. `odd` has its origin inside an off-centre box, so scaling and mirroring show.
 enum sprite_name : eng::sprite_id { spr_box16, spr_odd, spr_anim3 };
 inline const eng::sprite_table kSprites = {

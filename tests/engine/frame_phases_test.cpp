@@ -8,7 +8,6 @@ namespace kt {
 namespace {
 
 using eng::input_event;
-using strings = std::vector<std::string>;
 
 TEST_F(engine_test, FrameRunsEveryPhaseInOrder) {
   probe& a = spawn("a");

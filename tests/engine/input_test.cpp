@@ -24,14 +24,16 @@ TEST_F(engine_test, KeyboardKeyIsPressedHeldAndReleased) {
   struct row {
     std::vector<eng::input_event> events;
     expect_key x;
-    const char* handler;  // the handler run that frame, if any
+    int press_handlers, release_handlers;
   };
   const row rows[] = {
-      {{key_down(key::x)}, {true, true, false}, "key_press:p"},
-      {{}, {true, false, false}, nullptr},
-      {{key_down(key::x)}, {true, false, false}, nullptr},  // a repeat is no new press
-      {{key_up(key::x)}, {false, false, true}, "key_release:p"},
-      {{}, {false, false, false}, nullptr},
+      {{key_down(key::x)}, {true, true, false}, 1, 0},
+      {{}, {true, false, false}, 0, 0},
+      {{key_down(key::x)}, {true, false, false}, 0, 0},  // a repeat is no new press
+      {{key_up(key::x)}, {false, false, true}, 0, 1},
+      {{}, {false, false, false}, 0, 0},
+      {{key_down(key::x), key_up(key::x)}, {false, true, true}, 1, 1},  // a tap within one frame
+      {{}, {false, false, false}, 0, 0},
   };
   spawn("p");
   for (std::size_t f = 0; f < std::size(rows); ++f) {
@@ -39,12 +41,9 @@ TEST_F(engine_test, KeyboardKeyIsPressedHeldAndReleased) {
     run(rows[f].events);
     check(w.input(), key::x, rows[f].x, static_cast<int>(f));
     EXPECT_FALSE(w.input().held(key::z));
-    const auto got = take_log();
-    EXPECT_EQ(std::count(got.begin(), got.end(), "key_press:p") + std::count(got.begin(), got.end(), "key_release:p"),
-              rows[f].handler ? 1 : 0);
-    if (rows[f].handler) {
-      EXPECT_NE(std::find(got.begin(), got.end(), rows[f].handler), got.end());
-    }
+    const auto got = events_of(take_log(), "p");
+    EXPECT_EQ(std::count(got.begin(), got.end(), "key_press"), rows[f].press_handlers) << "frame " << f;
+    EXPECT_EQ(std::count(got.begin(), got.end(), "key_release"), rows[f].release_handlers) << "frame " << f;
   }
 }
 
@@ -67,6 +66,11 @@ TEST_F(engine_test, TouchRegionActsAsItsKey) {
     run({rows[f].event});
     check(w.input(), key::left, rows[f].left, static_cast<int>(f));
   }
+  // A tap shorter than a frame still presses the key, and lets it go.
+  run({touch(K::touch_down, 3, kIn, kIn), touch(K::touch_up, 3, kIn, kIn)});
+  check(w.input(), key::left, {false, true, true}, static_cast<int>(std::size(rows)));
+  run();
+  check(w.input(), key::left, {false, false, false}, static_cast<int>(std::size(rows)) + 1);
 }
 
 TEST_F(engine_test, TwoTouchesInTwoRegionsHoldTwoKeys) {

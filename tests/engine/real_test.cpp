@@ -1,4 +1,4 @@
-// The tolerant real: sums of small steps meet the whole-number marks the rules test for.
+// The tolerant real: sums of small steps meet the whole-number marks that game logic tests for.
 #include <gtest/gtest.h>
 
 #include "engine/real.hpp"

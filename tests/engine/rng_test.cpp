@@ -1,4 +1,4 @@
-// The seeded generator replays exactly and covers its ranges; looks draw from their own.
+// The seeded generator replays exactly and covers its ranges; looks draw from a generator of their own.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -62,8 +62,8 @@ TEST(rng, RandomRangeStaysInsideAndChanceHasItsOdds) {
   EXPECT_NEAR(static_cast<double>(heads) / kDraws, 0.5, 0.02);
 }
 
-// Two worlds with one seed: drawing looks in one of them leaves its rules' sequence alone.
-TEST(rng, CosmeticDrawsDoNotDisturbTheRulesGenerator) {
+// Two worlds with one seed: drawing looks in one of them leaves its game generator's sequence alone.
+TEST(rng, CosmeticDrawsDoNotDisturbTheGameGenerator) {
   const eng::type_registry types = kt::make_types();
   eng::services svc{};
   std::vector<std::string> log;

@@ -5,8 +5,6 @@
 namespace kt {
 namespace {
 
-using strings = std::vector<std::string>;
-
 TEST_F(engine_test, ScreenChangeHappensAtTheEndOfTheFrame) {
   constexpr int kNext = 1;
   constexpr double kNextW = 900;
