@@ -9,12 +9,13 @@ glance, plus a list of the objects it places. Run it after editing a layout:
 Grid legend:
     #   solid ground (Block); runs of cells are merged into as few rectangles as possible
     =   one-way platform (block_fake), a plank along the top of the cell
+    -   the same plank half a cell lower (its top at the cell's middle)
     >   solid ground carrying a right-running conveyor strip (follow_line_right) on its top
     <   the same with a left-running strip (follow_line_left)
     .   empty
 
 The hero starts at (96, 216) on every area. The tests in tests/game/stage/ check every map
-against the rules of play (ground under the start, every cell spot within reach, walkers from
+against what a stage needs (ground under the start, every cell spot within reach, walkers from
 both spawn points reaching the reactor), so keep them passing when a layout changes.
 """
 
@@ -76,8 +77,9 @@ def ground_objects(grid):
     objs = []
     for c, r, w, h in merge_rects(runs(grid, "#<>")):
         objs.append(("Block", c * TILE, r * TILE, w * TILE, h * TILE))
-    for r, c0, c1 in runs(grid, "="):
-        objs.append(("block_fake", c0 * TILE, r * TILE, (c1 - c0 + 1) * TILE, PLANK_H))
+    for ch, drop in (("=", 0), ("-", TILE // 2)):
+        for r, c0, c1 in runs(grid, ch):
+            objs.append(("block_fake", c0 * TILE, r * TILE + drop, (c1 - c0 + 1) * TILE, PLANK_H))
     for ch, kind in (("<", "follow_line_left"), (">", "follow_line_right")):
         for r, c0, c1 in runs(grid, ch):
             objs.append((kind, c0 * TILE, r * TILE - BELT_H, (c1 - c0 + 1) * TILE, BELT_H))
@@ -98,7 +100,7 @@ def build_map(area):
     assert len(grid) == ROWS, f"{area['file']}: {len(grid)} rows"
     for i, line in enumerate(grid):
         assert len(line) == COLS, f"{area['file']}: row {i} has {len(line)} cells"
-        assert set(line) <= set("#=<>."), f"{area['file']}: row {i} has an unknown cell"
+        assert set(line) <= set("#=-<>."), f"{area['file']}: row {i} has an unknown cell"
     next_id = 1
     ground_layer, things_layer, decor_layer = [], [], []
     for kind, x, y, w, h in ground_objects(grid):
@@ -142,11 +144,11 @@ AREA1 = {
         "#..................................#",
         "#..........===.....................#",
         "#..................................#",
-        "#..................................#",
         "#...=====................=====.....#",
         "#..................................#",
         "#..................................#",
-        "#..........===..............====...#",
+        "#..........---..............----...#",
+        "#..................................#",
         "#..................................#",
         "#..................................#",
         "#..=======...............====......#",
@@ -165,7 +167,7 @@ AREA1 = {
     "decor": [
         obj("brush", 40, 272), obj("brush", 440, 272), obj("brush", 548, 272),
         obj("eng_anim", 216, 304), obj("lv2_light", 168, 272), obj("lv2_light", 408, 272),
-        obj("wheel", 120, 56), obj("fighter", 120, 40), obj("fighter", 430, 70),
+        obj("wheel", 248, 288), obj("fighter", 120, 40), obj("fighter", 430, 70),
     ],
 }
 
@@ -180,15 +182,15 @@ AREA2 = {
         "#.#..............................#.#",
         "#.#..............................#.#",
         "#.#..............................#.#",
-        "#.#..............................#.#",
         "#.#========..............========#.#",
         "#..................................#",
         "#..................................#",
-        "#......===................===......#",
+        "#......---................---......#",
         "#...............====...............#",
         "#..................................#",
-        "#.....===..................===.....#",
-        "#...............====...............#",
+        "#..................................#",
+        "#.....===.......----.......===.....#",
+        "#..................................#",
         "#..................................#",
         "#....####...==........==...####....#",
         "#....####..................####....#",
@@ -205,12 +207,133 @@ AREA2 = {
     ],
     "decor": [
         obj("rain", 80, 240), obj("rain", 432, 240), obj("rain", 232, 288),
-        obj("lv2_light", 56, 96), obj("lv2_light", 520, 96),
-        obj("eng_anim", 344, 288), obj("brush", 128, 240), obj("wheel", 40, 136),
+        obj("lv2_light", 56, 80), obj("lv2_light", 520, 80),
+        obj("eng_anim", 344, 288), obj("brush", 128, 240), obj("wheel", 40, 108),
     ],
 }
 
-AREAS = [AREA1, AREA2]
+# Area 3, the data core. Walkers land on the catch bridge under the spawn points, turn at the
+# lip on its left end and leave it to the right, so they fall into the server hall and come back
+# along the floor to the reactor; the shafts on the left are out of their way.
+AREA3 = {
+    "file": "Elita_screen02.tmj",
+    "grid": [
+        "#..................................#",
+        "#..................................#",
+        "#..........#.......................#",
+        "#..........#----------.............#",
+        "#..................................#",
+        "#..................................#",
+        "#..................................#",
+        "#..........===.....................#",
+        "#..................................#",
+        "#....====..........................#",
+        "#..................................#",
+        "#..........................====....#",
+        "#.........====.....................#",
+        "#..............====................#",
+        "#..................................#",
+        "#..======..........................#",
+        "#..................................#",
+        "#..................................#",
+        "#...#>>>##...#######<<<<############",
+        "#...######...#######################",
+    ],
+    "objects": [
+        obj("engine", 288, 256),
+        obj("energy_generator_lv5", 24, 24),
+        obj("wave_generator_st3", 40, 24),
+        obj("falling_platform", 16, 288),
+        *lift(144, 248, "arw_right", "arw_left", (144, 248), (208, 248)),
+    ],
+    "decor": [
+        obj("lv2_light", 184, 32), obj("lv2_light", 552, 288), obj("eng_anim", 112, 288),
+        obj("eng_anim", 480, 288), obj("wheel", 536, 272), obj("brush", 400, 288),
+        obj("brush", 80, 240),
+    ],
+}
+
+# Area 4, the desert refinery. A sunken yard between two quays holds the reactor; the planks over
+# it carry lips on their outer ends, so walkers that land on them always leave towards the yard.
+AREA4 = {
+    "file": "Elita_screen03.tmj",
+    "grid": [
+        "#..................................#",
+        "#..................................#",
+        "#..................................#",
+        "#..................................#",
+        "#.................===..............#",
+        "#..................................#",
+        "#.............--...................#",
+        "#.......#..................#.......#",
+        "#.......#---...---.......--#.......#",
+        "#..................................#",
+        "#..................................#",
+        "#..................................#",
+        "#..........===....===..............#",
+        "#..................................#",
+        "#..................................#",
+        "#...###..............===...#.......#",
+        "#...###....................#.......#",
+        "#...######>>>######<<<<#######...###",
+        "#...##########################...###",
+        "#...##########################...###",
+    ],
+    "objects": [
+        obj("engine", 272, 240),
+        obj("energy_generator_lv4", 24, 24),
+        obj("wave_generator_st4", 40, 24),
+        obj("falling_platform", 16, 240),
+        *lift(480, 240, "arw_up", "arw_down", (480, 240), (480, 96)),
+    ],
+    "decor": [
+        obj("fighter", 60, 40), obj("fighter", 380, 30), obj("wheel", 552, 256),
+        obj("eng_anim", 200, 272), obj("eng_anim", 456, 272), obj("brush", 344, 272),
+        obj("brush", 548, 272), obj("lv2_light", 136, 112), obj("lv2_light", 440, 112),
+    ],
+}
+
+# Area 5, the orbital reactor hall. Walkers reach the hall floor from the high bridge, the
+# planks or the west gallery; the coolant shaft beyond the east pillar is the hero's alone.
+AREA5 = {
+    "file": "Elita_screen05.tmj",
+    "grid": [
+        "#..................................#",
+        "#..................................#",
+        "#..................................#",
+        "#...........---.....---............#",
+        "#..................................#",
+        "#..................................#",
+        "#........--........................#",
+        "#..................................#",
+        "#..................................#",
+        "#.........===......................#",
+        "#.............................#....#",
+        "#..........................===#....#",
+        "#......===....................#....#",
+        "#...............===......--...#....#",
+        "#.............................#....#",
+        "#######.......................#....#",
+        "#######....===.........===....#....#",
+        "#######.......................#...##",
+        "#######>>>>###########<<<<#####...##",
+        "###############################...##",
+    ],
+    "objects": [
+        obj("engine", 288, 256),
+        obj("energy_generator_lv5", 24, 24),
+        obj("wave_generator_st5", 40, 24),
+        obj("falling_platform", 256, 56),
+        *lift(496, 272, "arw_up", "arw_down", (496, 272), (496, 80)),
+    ],
+    "decor": [
+        obj("rain", 32, 240), obj("rain", 400, 288), obj("eng_anim", 160, 288),
+        obj("eng_anim", 448, 288), obj("lv2_light", 488, 160), obj("wheel", 232, 272),
+        obj("brush", 96, 240),
+    ],
+}
+
+AREAS = [AREA1, AREA2, AREA3, AREA4, AREA5]
 
 
 def main():

@@ -1,5 +1,7 @@
 #include "game/core/fade.hpp"
 
+#include <algorithm>
+
 #include "art/registry.hpp"
 #include "game/core/sfx.hpp"
 
@@ -9,14 +11,19 @@ constexpr int kFadeInWait = 8;
 constexpr double kFadeInStep = 0.02;
 constexpr double kFadeOutStep = 0.02;
 constexpr double kFadeRoomStep = 0.05;
-constexpr double kCover = 4000;  // pixels: far beyond any screen, from the play area's origin
+constexpr double kBeyond = 64;  // pixels past the room and the view on every side
 constexpr int kFadeDepth = -100000;
 }  // namespace
 
 void fade_base::on_draw() {
   static const eng::sprite_id fade = art::pic("sp_fade");
   const auto& m = w().sprites()[static_cast<std::size_t>(fade)];
-  w().draw_sprite(fade, 0, 0, 0, kCover / m.w, kCover / m.h, 0, eng::c_white, image_alpha);
+  // From the play area's origin past the room and the view, whatever the view shows; no larger,
+  // since a software renderer pays for every covered pixel.
+  const eng::camera& v = w().view();
+  const double cover_w = std::max(w().room_width(), v.x + v.w) + kBeyond;
+  const double cover_h = std::max(w().room_height(), v.y + v.h) + kBeyond;
+  w().draw_sprite(fade, 0, 0, 0, cover_w / m.w, cover_h / m.h, 0, eng::c_white, image_alpha);
 }
 
 void fade_in_obj::on_create() {

@@ -174,11 +174,30 @@ void hero::ground_test() {
   grounded = place_meeting(x, y + 1, eng::of<Block>()) || (!drop && place_meeting(x, y + 1, eng::of<Block3>())) ? 1 : 0;
 }
 
+// Whole-pixel steps from a fractional height stop up to a pixel short: the rest of the way is
+// closed so the feet rest on the ground (and the head sits one pixel under a ceiling) exactly.
+// Otherwise a hero could hover a fraction above a one-way platform and sink too little, in the
+// two frames that dropping through takes, to pass its top.
+void hero::settle_down(eng::kind k) {
+  if (const eng::instance* b = instance_place(x, y + 1, k)) {
+    const double gap = b->bbox().t - bbox().b;
+    if (gap > 0 && gap < 1 && !place_meeting(x, y + gap, k)) y += gap;
+  }
+}
+
+void hero::settle_up(eng::kind k) {
+  if (const eng::instance* b = instance_place(x, y - 2, k)) {
+    const double gap = bbox().t - 1 - b->bbox().b;
+    if (gap > 0 && gap < 1 && !place_meeting(x, y - gap - 1, k)) y -= gap;
+  }
+}
+
 // Stops one pixel below the ceiling.
 void hero::ceiling() {
   const eng::kind block = eng::of<Block>();
   if (!(vsp < 0 && place_meeting(x, y + vsp, block))) return;
   for (int n = nudge_limit(vsp); n > 0 && !place_meeting(x, y - 2, block); --n) y -= 1;
+  settle_up(block);
   vsp = 0;
 }
 
@@ -186,6 +205,7 @@ void hero::landing() {
   const eng::kind block = eng::of<Block>();
   if (!(vsp > 0 && place_meeting(x, y + vsp, block))) return;
   for (int n = nudge_limit(vsp); n > 0 && !place_meeting(x, y + 1, block); --n) y += 1;
+  settle_down(block);
   grounded = 1;
   vsp = 0;
 }
@@ -194,6 +214,7 @@ void hero::one_way_landing() {
   const eng::kind top = eng::of<Block3>();
   if (gs().KEY_DDOWN != 0 || !place_meeting(x, y + vsp, top)) return;
   for (int n = nudge_limit(vsp); n > 0 && !place_meeting(x, y + 1, top); --n) y += 1;
+  settle_down(top);
   grounded = 1;
   vsp = 0;
 }

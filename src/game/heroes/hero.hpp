@@ -62,6 +62,8 @@ class hero : public object {
   // The pieces of the ground and vertical collision, in the order the frame runs them; the
   // specials run them too.
   void ground_test();
+  void settle_down(eng::kind k);
+  void settle_up(eng::kind k);
   void ceiling();
   void landing();
   void one_way_landing();

@@ -101,7 +101,8 @@ level_object read_object(const json& src, const std::string& file, const eng::ty
     object_fault(file, o, "no position");
   o.x = src["x"].get<double>();
   o.y = src["y"].get<double>();
-  o.rect = !src.value("point", false);
+  const auto point = src.find("point");
+  o.rect = !(point != src.end() && point->is_boolean() && point->get<bool>());
   if (o.rect) {
     o.w = number_of(src, "width", 0);
     o.h = number_of(src, "height", 0);
@@ -157,7 +158,11 @@ level_data parse_level(const std::string& json_text, const std::string& file, co
   const int tile_w = positive_int(doc, "tilewidth", file), tile_h = positive_int(doc, "tileheight", file);
   out.width = static_cast<double>(cols) * tile_w;
   out.height = static_cast<double>(rows) * tile_h;
-  if (doc.contains("layers")) read_layers(doc["layers"], file, types, out);
+  try {
+    if (doc.contains("layers")) read_layers(doc["layers"], file, types, out);
+  } catch (const json::exception& e) {  // a value of an unexpected shape somewhere in the layers
+    map_fault(file, std::string("malformed map: ") + e.what());
+  }
   return out;
 }
 

@@ -1,4 +1,4 @@
-// The five area maps against the rules of play: the hero starts on ground; every spot where the
+// The five area maps against what a stage needs: the hero starts on ground; every spot where the
 // area's cell generator puts a cell is within the hero's reach; walkers dropped at either spawn
 // point of the area's wave director, walking either way, come past the reactor, which stands on
 // solid ground; and each map holds the pieces a stage needs.
@@ -99,6 +99,7 @@ TEST_P(AreaMap, HoldsTheReactorOneCellGeneratorItsOwnDirectorAndThePlayPieces) {
   EXPECT_GE(count("follower"), 1);
   EXPECT_GE(count_any(kArrows), 2);
   EXPECT_EQ(count("falling_platform"), 1);
+  EXPECT_EQ(count("follower_falling"), 1);  // the platform's own trigger
   int kinds = 0;
   for (const char* d : kDecorations) kinds += count(d) > 0;
   EXPECT_GE(kinds, 3);
@@ -119,7 +120,8 @@ TEST_P(AreaMap, EveryCellSpotIsWithinTheHerosReach) {
   for (const eng::box& c : cells) {
     bool picked = false;
     for (const testing::hero_pose& p : r.standing) picked = picked || body.box.at(p.x, p.y).overlaps(c);
-    EXPECT_TRUE(picked) << "no standing place reaches the cell at (" << c.l << ", " << c.t << ")";
+    EXPECT_TRUE(picked) << "no standing place reaches the cell whose box is (" << c.l << ", " << c.t << ")-(" << c.r
+                        << ", " << c.b << ")";
   }
 }
 

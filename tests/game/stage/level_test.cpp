@@ -62,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "test.tmj: missing or bad 'tileheight'"},
         broken_map{"ZeroHeight", R"({"width": 36, "height": 0, "tilewidth": 16, "tileheight": 16})",
                    "test.tmj: missing or bad 'height'"},
+        broken_map{"LayersNotAList", R"({"width": 36, "height": 20, "tilewidth": 16, "tileheight": 16, "layers": 5})",
+                   "test.tmj: 'layers' is not a list"},
         broken_map{"UnknownType", probe("no_such_thing"), kObject + "unknown type 'no_such_thing'"},
         broken_map{"NoType", map_with(R"({"id": 7, "name": "probe", "x": 1, "y": 2, "point": true})"),
                    kObject + "no type"},

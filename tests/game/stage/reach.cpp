@@ -1,10 +1,8 @@
 #include "reach.hpp"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstdint>
-#include <deque>
+#include <stdexcept>
 #include <unordered_set>
 
 #include "art/registry.hpp"
@@ -17,7 +15,7 @@ namespace {
 constexpr double kWalk = 4, kJump = -12, kGrav = 1.1;
 constexpr int kDropFrames = 3;  // down and jump held together long enough to sink through a plank
 constexpr int kNudgeSlack = 2;
-constexpr std::size_t kMaxStates = 4'000'000;  // a runaway search is a fault of the model
+constexpr std::size_t kMaxStates = 4'000'000;  // far beyond any area: more is a fault of the model
 
 int nudge_limit(double speed) { return static_cast<int>(std::ceil(std::abs(speed))) + kNudgeSlack; }
 double sign(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
@@ -138,24 +136,30 @@ reach_result hero_reach(const ground_map& g, const hero_body& body, double x, do
   if (!start.ok) return out;
   const hero_model model(g, body);
   std::unordered_set<std::uint64_t> seen;
-  std::deque<hero_state> todo{{start.pose.x, start.pose.y, 0}};
+  seen.reserve(std::size_t{1} << 20);
+  std::vector<hero_state> todo{{start.pose.x, start.pose.y, 0}};
   seen.insert(key_of(todo.front()));
+  out.standing.push_back(start.pose);
+  // Returns whether the state is new.
   auto visit = [&](const hero_state& n) {
     if (model.out_of_room(n)) {
       out.fell_out = true;
-      return;
+      return false;
     }
-    if (seen.insert(key_of(n)).second) todo.push_back(n);
+    if (!seen.insert(key_of(n)).second) return false;
+    if (seen.size() >= kMaxStates) throw std::runtime_error("the reach search ran away");
+    todo.push_back(n);
+    return true;
   };
-  while (!todo.empty() && seen.size() < kMaxStates) {
-    const hero_state s = todo.front();
-    todo.pop_front();
+  while (!todo.empty()) {
+    const hero_state s = todo.back();
+    todo.pop_back();
     for (int dir = -1; dir <= 1; ++dir)
       for (bool jump : {false, true}) {
         if (jump && s.vsp != 0) continue;  // a jump needs the ground under the feet
         hero_state n = s;
-        if (model.frame(n, {dir, jump, false}) && n.vsp == 0 && !jump) out.standing.push_back({n.x, n.y});
-        visit(n);
+        const bool grounded = model.frame(n, {dir, jump, false});
+        if (visit(n) && grounded && n.vsp == 0) out.standing.push_back({n.x, n.y});
       }
     if (s.vsp == 0 && model.on_plank_only(s)) {
       hero_state n = s;
@@ -181,7 +185,6 @@ walk_result patrol_walk(const ground_map& g, const shape& body, double walksp, d
       out.fell_out = true;
       return out;
     }
-    if (std::getenv("WALK_DEBUG") && out.frames % 10 == 0) std::fprintf(stderr, "f%d x=%g y=%g vsp=%g dir=%d\n", out.frames, x, y, vsp, direct);
     double hsp = walksp * direct;
     if (solid(x + hsp, y)) hsp = 0;
     x += hsp;

@@ -1,6 +1,6 @@
 #pragma once
-// Models of how the hero and a walking enemy move over a placed level, frame by frame by the
-// rules of play, so a test can ask what a layout lets them reach without playing it: the hero's
+// Models of how the hero and a walking enemy move over a placed level, frame by frame as the
+// game moves them, so a test can ask what a layout lets them reach without playing it: the hero's
 // walk, jump and drop through one-way platforms (its controller's order of tests), and the
 // patrol walk of the enemies (walk until a wall, turn, fall off edges). Moving and falling
 // platforms and conveyors are left out: nothing a layout promises may depend on them.
