@@ -27,9 +27,6 @@ COLS, ROWS = 36, 20
 PLANK_H = 8  # a one-way platform is a plank, not a full cell
 BELT_H = 8   # a conveyor strip lies over the ground's surface
 
-GROUND = {"#": None, ">": "follow_line_right", "<": "follow_line_left"}
-
-
 def obj(kind, x, y, **props):
     """A point object: the instance's origin goes to (x, y)."""
     return {"type": kind, "x": x, "y": y, "props": props}

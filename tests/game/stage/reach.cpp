@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <unordered_set>
+#include <vector>
 
 #include "art/registry.hpp"
 #include "engine/real.hpp"
@@ -56,15 +57,18 @@ class hero_model {
     bool grounded = solid(s.x, s.y + 1) || (!in.drop && top(s.x, s.y + 1));
     if (s.vsp < 0 && solid(s.x, s.y + s.vsp)) {
       for (int n = nudge_limit(s.vsp); n > 0 && !solid(s.x, s.y - 2); --n) s.y -= 1;
+      settle_up(s);
       s.vsp = 0;
     }
     if (s.vsp > 0 && solid(s.x, s.y + s.vsp)) {
       for (int n = nudge_limit(s.vsp); n > 0 && !solid(s.x, s.y + 1); --n) s.y += 1;
+      settle_down(s, g_.solid, [&](const eng::box& b) { return g_.solid_at(b); });
       grounded = true;
       s.vsp = 0;
     }
     if (!in.drop && top(s.x, s.y + s.vsp)) {
       for (int n = nudge_limit(s.vsp); n > 0 && !top(s.x, s.y + 1); --n) s.y += 1;
+      settle_down(s, active_planks(y0), [&](const eng::box& b) { return one_way_at(b, y0); });
       grounded = true;
       s.vsp = 0;
     }
@@ -78,6 +82,34 @@ class hero_model {
   }
 
   bool out_of_room(const hero_state& s) const { return body_.box.at(s.x, s.y).t >= g_.room_h; }
+
+  // The whole-pixel steps stop up to a pixel short; the last fraction is closed, so the feet
+  // rest on the ground and the head sits one pixel under a ceiling exactly.
+  template <class Blocked>
+  void settle_down(hero_state& s, const std::vector<eng::box>& ground, Blocked&& blocked) const {
+    const eng::box me = body_.box.at(s.x, s.y);
+    for (const eng::box& b : ground)
+      if (b.overlaps(me.moved(0, 1))) {
+        const double gap = b.t - me.b;
+        if (gap > 0 && gap < 1 && !blocked(me.moved(0, gap))) s.y += gap;
+        return;
+      }
+  }
+  void settle_up(hero_state& s) const {
+    const eng::box me = body_.box.at(s.x, s.y);
+    for (const eng::box& b : g_.solid)
+      if (b.overlaps(me.moved(0, -2))) {
+        const double gap = me.t - 1 - b.b;
+        if (gap > 0 && gap < 1 && !g_.solid_at(me.moved(0, -gap - 1))) s.y -= gap;
+        return;
+      }
+  }
+  std::vector<eng::box> active_planks(double hero_y) const {
+    std::vector<eng::box> out;
+    for (const eng::box& p : g_.planks)
+      if (!eng::fgt(hero_y, p.t - body_.foot_offset)) out.push_back(p);
+    return out;
+  }
   bool on_plank_only(const hero_state& s) const {
     const eng::box below = body_.box.at(s.x, s.y + 1);
     return !g_.solid_at(below) && one_way_at(below, s.y);
