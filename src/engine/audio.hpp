@@ -52,7 +52,7 @@ class audio {
   audio_backend* backend_;
   std::vector<voice> voices_;
   std::vector<sound_id> started_;
-  int frame_ = 0;
+  int frame_ = -1;  // sounds started on entering the first screen start before frame 0
 };
 
 }  // namespace eng

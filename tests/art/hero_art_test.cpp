@@ -22,17 +22,23 @@ struct pose_case {
   bool grounded;  // stands on the floor in every frame
 };
 
+// The idle poses hold one slow breath: at the controller's 0.35 picture frames a game frame,
+// 32 frames make the hero blink about every three seconds.
+constexpr int idle_frames = 32;
+
 constexpr pose_case poses[] = {
-    {"sp_elita_stand", 4, true},  {"sp_elita_run", 8, true},    {"sp_elita_jump", 2, false},
-    {"sp_elita_duck", 2, true},   {"sp_elita_hit", 2, true},    {"sp_elita_stand2", 4, true},
-    {"sp_elita_run2", 8, true},   {"sp_elita_jump2", 2, false}, {"sp_elita_roll", 6, true},
-    {"sp_zeta_stand", 4, true},   {"sp_zeta_run", 8, true},     {"sp_zeta_jump", 2, false},
-    {"sp_zeta_duck", 2, true},    {"sp_zeta_hit", 2, true},     {"sp_neva_stand", 4, true},
-    {"sp_neva_run", 8, true},     {"sp_neva_jump", 2, false},   {"sp_neva_duck", 2, true},
-    {"sp_neva_hit", 2, true},     {"sp_oni_stand", 4, true},    {"sp_oni_run", 8, true},
-    {"sp_oni_jump", 2, false},    {"sp_oni_duck", 2, true},     {"sp_oni_hit", 2, true},
-    {"sp_nic_stand", 4, true},    {"sp_nic_run", 8, true},      {"sp_nic_jump", 2, false},
-    {"sp_nic_shield", 2, true},   {"sp_nic_parry", 3, true},    {"sp_nic_hit", 2, true},
+    {"sp_elita_stand", idle_frames, true}, {"sp_elita_run", 8, true}, {"sp_elita_jump", 2, false},
+    {"sp_elita_duck", 2, true}, {"sp_elita_hit", 2, true},
+    {"sp_elita_stand2", idle_frames, true}, {"sp_elita_run2", 8, true}, {"sp_elita_jump2", 2, false},
+    {"sp_elita_roll", 6, true},
+    {"sp_zeta_stand", idle_frames, true}, {"sp_zeta_run", 8, true}, {"sp_zeta_jump", 2, false},
+    {"sp_zeta_duck", 2, true}, {"sp_zeta_hit", 2, true},
+    {"sp_neva_stand", idle_frames, true}, {"sp_neva_run", 8, true}, {"sp_neva_jump", 2, false},
+    {"sp_neva_duck", 2, true}, {"sp_neva_hit", 2, true},
+    {"sp_oni_stand", idle_frames, true}, {"sp_oni_run", 8, true}, {"sp_oni_jump", 2, false},
+    {"sp_oni_duck", 2, true}, {"sp_oni_hit", 2, true},
+    {"sp_nic_stand", idle_frames, true}, {"sp_nic_run", 8, true}, {"sp_nic_jump", 2, false},
+    {"sp_nic_shield", 2, true}, {"sp_nic_parry", 3, true}, {"sp_nic_hit", 2, true},
 };
 
 canvas painted(eng::sprite_id id, int frame) {
@@ -142,7 +148,9 @@ TEST(HeroArt, ShieldGlowBoxIsThePaintedWall) {
   EXPECT_EQ(m.bbox_b, wall.b);
 }
 
-// Animations have real frames: no frame repeats the one before it.
+// Animations have real frames: no frame repeats the one before it, and in a loop the first
+// frame does not repeat the last either (a held frame at the seam shows as a hitch). Only the
+// death plays once; everything else loops.
 TEST(HeroArt, EveryFrameDiffersFromTheOneBefore) {
   std::vector<const char*> names;
   for (const auto& p : poses) names.push_back(p.name);
@@ -150,7 +158,9 @@ TEST(HeroArt, EveryFrameDiffersFromTheOneBefore) {
   for (const char* name : names) {
     const eng::sprite_id id = pic(name);
     const int frames = sprites()[static_cast<std::size_t>(id)].frames;
-    for (int f = 1; f < frames; ++f) EXPECT_FALSE(same_pixels(painted(id, f - 1), painted(id, f))) << name << " frame " << f;
+    const bool loops = std::string(name) != "sp_elita_die";
+    for (int f = 1; f < frames + (loops ? 1 : 0); ++f)
+      EXPECT_FALSE(same_pixels(painted(id, f - 1), painted(id, f % frames))) << name << " frame " << f % frames;
   }
 }
 
