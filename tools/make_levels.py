@@ -170,7 +170,9 @@ AREA1 = {
 
 # Area 2, a rainy harbour. Walkers drop onto the crane shelves at the top corners, turn at the
 # posts, and leave each shelf towards the middle, so they fall into the dock on both sides of the
-# reactor; the sea beyond the quays is open water for the hero alone.
+# reactor. The quays run out to the walls; two flooded basins in the dock floor are the pits, each
+# under a gangway at quay level, so the run from the start crosses the first one overhead and a
+# crumbling slab spans the second.
 AREA2 = {
     "file": "Elita_screen01.tmj",
     "grid": [
@@ -189,29 +191,30 @@ AREA2 = {
         "#.....===.......----.......===.....#",
         "#..................................#",
         "#..................................#",
-        "#....####...==........==...####....#",
-        "#....####..................####....#",
-        "#....####..................####....#",
-        "#....####>>>>##########<<<<####....#",
-        "#....##########################....#",
+        "#########=====........=====#########",
+        "#########..................#########",
+        "#########..................#########",
+        "#########<<...########...>>#########",
+        "###########...########...###########",
     ],
     "objects": [
         obj("engine", 288, 256),
         obj("energy_generator_lv2", 24, 24),
         obj("wave_generator_st2", 40, 24),
-        obj("falling_platform", 24, 240),
+        obj("falling_platform", 352, 288),
         *lift(208, 48, "arw_right", "arw_left", (208, 48), (336, 48)),
     ],
     "decor": [
         obj("rain", 80, 240), obj("rain", 432, 240), obj("rain", 232, 288),
         obj("lv2_light", 56, 80), obj("lv2_light", 520, 80),
-        obj("eng_anim", 344, 288), obj("brush", 128, 240), obj("wheel", 40, 108),
+        obj("eng_anim", 328, 288), obj("brush", 128, 240), obj("wheel", 40, 108),
     ],
 }
 
 # Area 3, the data core. Walkers land on the catch bridge under the spawn points, turn at the
 # lip on its left end and leave it to the right, so they fall into the server hall and come back
-# along the floor to the reactor; the shafts on the left are out of their way.
+# along the floor to the reactor. The start bay's plank runs on over the pit west of the reactor,
+# where walkers never go; a crumbling slab lies across the pit at floor level.
 AREA3 = {
     "file": "Elita_screen02.tmj",
     "grid": [
@@ -220,67 +223,69 @@ AREA3 = {
         "#..........#.......................#",
         "#..........#----------.............#",
         "#..................................#",
-        "#..................................#",
+        "#.......===............====........#",
         "#..................................#",
         "#..........===.....................#",
-        "#..................................#",
+        "#................====..............#",
         "#....====..........................#",
         "#..................................#",
         "#..........................====....#",
         "#.........====.....................#",
         "#..............====................#",
         "#..................................#",
-        "#..======..........................#",
+        "#..===========.....................#",
         "#..................................#",
         "#..................................#",
-        "#...#>>>##...#######<<<<############",
-        "#...######...#######################",
+        "#####<<<###...######>>>>############",
+        "###########...######################",
     ],
     "objects": [
         obj("engine", 288, 256),
-        obj("energy_generator_lv5", 24, 24),
+        obj("energy_generator_lv2", 24, 24),
         obj("wave_generator_st3", 40, 24),
-        obj("falling_platform", 16, 288),
-        *lift(144, 248, "arw_right", "arw_left", (144, 248), (208, 248)),
+        obj("falling_platform", 176, 288),
+        *lift(384, 272, "arw_up", "arw_down", (384, 272), (384, 112)),
     ],
     "decor": [
         obj("lv2_light", 184, 32), obj("lv2_light", 552, 288), obj("eng_anim", 112, 288),
-        obj("eng_anim", 480, 288), obj("wheel", 536, 272), obj("brush", 400, 288),
+        obj("eng_anim", 480, 288), obj("wheel", 536, 272), obj("brush", 240, 288),
         obj("brush", 80, 240),
     ],
 }
 
 # Area 4, the desert refinery. A sunken yard between two quays holds the reactor; the planks over
-# it carry lips on their outer ends, so walkers that land on them always leave towards the yard.
+# it carry lips on their outer ends, so walkers that land on them always leave towards the
+# reactor's west side. East of the reactor, where they never come, a crumbling slab spans the pit
+# and a plank runs over it at quay level to the east wall.
 AREA4 = {
     "file": "Elita_screen03.tmj",
     "grid": [
         "#..................................#",
         "#..................................#",
-        "#..................................#",
-        "#..................................#",
-        "#.................===..............#",
+        "#......................#...........#",
+        "#......................#...........#",
+        "#.................=====............#",
         "#..................................#",
         "#.............--...................#",
         "#.......#..................#.......#",
         "#.......#---...---.......--#.......#",
         "#..................................#",
         "#..................................#",
+        "#.....................#............#",
+        "#..........===....===.#............#",
         "#..................................#",
-        "#..........===....===..............#",
         "#..................................#",
-        "#..................................#",
-        "#...###..............===...#.......#",
-        "#...###....................#.......#",
-        "#...######>>>######<<<<#######...###",
-        "#...##########################...###",
-        "#...##########################...###",
+        "#######...............=====#.......#",
+        "#######....................#.......#",
+        "##########>>>######<<<...###########",
+        "######################...###########",
+        "######################...###########",
     ],
     "objects": [
         obj("engine", 272, 240),
         obj("energy_generator_lv4", 24, 24),
         obj("wave_generator_st4", 40, 24),
-        obj("falling_platform", 16, 240),
+        obj("falling_platform", 352, 272),
         *lift(480, 240, "arw_up", "arw_down", (480, 240), (480, 96)),
     ],
     "decor": [
@@ -290,8 +295,9 @@ AREA4 = {
     ],
 }
 
-# Area 5, the orbital reactor hall. Walkers reach the hall floor from the high bridge, the
-# planks or the west gallery; the coolant shaft beyond the east pillar is the hero's alone.
+# Area 5, the orbital reactor hall. Walkers reach the hall floor from the high bridge and the
+# planks; the start gallery's plank runs on over the pit west of the reactor, and the coolant
+# shaft beyond the east pillar is the hero's lift.
 AREA5 = {
     "file": "Elita_screen05.tmj",
     "grid": [
@@ -299,33 +305,33 @@ AREA5 = {
         "#..................................#",
         "#..................................#",
         "#...........---.....---............#",
+        "#.......#..........................#",
+        "#.......#--..............----......#",
         "#..................................#",
         "#..................................#",
-        "#........--........................#",
-        "#..................................#",
-        "#..................................#",
-        "#.........===......................#",
+        "#........................--........#",
+        "#.........===......---.............#",
         "#.............................#....#",
         "#..........................===#....#",
         "#......===....................#....#",
         "#...............===......--...#....#",
         "#.............................#....#",
-        "#######.......................#....#",
-        "#######....===.........===....#....#",
+        "#######========...............#....#",
+        "#######................===....#....#",
         "#######.......................#...##",
-        "#######>>>>###########<<<<#####...##",
-        "###############################...##",
+        "#######<<<<...#######>>>>###########",
+        "###########...######################",
     ],
     "objects": [
         obj("engine", 288, 256),
-        obj("energy_generator_lv5", 24, 24),
+        obj("energy_generator_lv2", 24, 24),
         obj("wave_generator_st5", 40, 24),
         obj("falling_platform", 256, 56),
         *lift(496, 272, "arw_up", "arw_down", (496, 272), (496, 80)),
     ],
     "decor": [
         obj("rain", 32, 240), obj("rain", 400, 288), obj("eng_anim", 160, 288),
-        obj("eng_anim", 448, 288), obj("lv2_light", 488, 160), obj("wheel", 232, 272),
+        obj("eng_anim", 448, 288), obj("lv2_light", 488, 160), obj("wheel", 344, 272),
         obj("brush", 96, 240),
     ],
 }

@@ -56,10 +56,10 @@ class json_fields final : public eng::field_visitor {
 
  private:
   void put(const char* n, json v) {
-    static constexpr std::array<std::string_view, 18> kBuiltIn{
-        "id",           "type",         "x",           "y",           "active",      "visible",
-        "depth",        "sprite",       "image_index", "image_speed", "image_xscale", "image_yscale",
-        "image_angle",  "image_alpha",  "image_blend", "bbox",        "frame",       "room"};
+    static constexpr std::array<std::string_view, 16> kBuiltIn{
+        "id",          "type",        "x",           "y",           "active",      "visible",     "depth",
+        "sprite",      "image_index", "image_speed", "image_xscale", "image_yscale", "image_angle", "image_alpha",
+        "image_blend", "bbox"};
     std::string key = n;
     if (guard_)
       for (auto b : kBuiltIn)

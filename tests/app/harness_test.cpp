@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -126,6 +127,42 @@ TEST(Harness, ABrokenLevelOrBadStartIsAUsageError) {
   options p = headless(dir, 1);
   p.start = "no_such_screen";
   EXPECT_EQ(run(p), 2);
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+TEST(Harness, TheDumpWritesEachInstanceWithItsFieldsAndHandlesAsIds) {
+  const fs::path dir = fresh_dir("dump");
+  options o = headless(dir, 2);
+  o.start = "Elita_screen00";
+  o.hero = 4;  // Nick: his shield is a handle field
+  o.dumps.push_back({1, (dir / "d.json").string()});
+  ASSERT_EQ(run(o), 0);
+  const auto d = nlohmann::json::parse(slurp(dir / "d.json"));
+  const nlohmann::json* hero = nullptr;
+  const nlohmann::json* special = nullptr;
+  std::map<long long, std::string> types;
+  for (const auto& i : d["instances"]) {
+    types[i["id"].get<long long>()] = i["type"];
+    if (i["type"] == "Hero_Nick") hero = &i;
+    if (i["type"] == "special_button") special = &i;
+  }
+  ASSERT_NE(hero, nullptr);
+  EXPECT_EQ((*hero)["sprite"].get<std::string>().rfind("sp_nic_", 0), 0u);
+  EXPECT_EQ((*hero)["bbox"].size(), 4u);
+  for (const char* f : {"hsp", "vsp", "grounded", "hit", "invincible", "walksp", "jumpsp", "grav", "current_weapon"})
+    EXPECT_TRUE(hero->contains(f)) << f;
+  ASSERT_TRUE((*hero)["shieldx"].is_number());
+  EXPECT_EQ(types[(*hero)["shieldx"].get<long long>()], "shield_nick");
+  ASSERT_NE(special, nullptr);
+  EXPECT_TRUE(special->contains("frame"));  // a field named like no built-in key keeps its own name
+  EXPECT_EQ(d["globals"]["Hero"], (*hero)["id"]);
+  EXPECT_EQ(d["music"], "stage_1");
+  EXPECT_FALSE(d["draws"].empty());
 }
 
 }  // namespace
