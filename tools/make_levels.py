@@ -17,6 +17,16 @@ Grid legend:
 The hero starts at (96, 216) on every area. The tests in tests/game/stage/ check every map
 against what a stage needs (ground under the start, every cell spot within reach, walkers from
 both spawn points reaching the reactor), so keep them passing when a layout changes.
+
+Layout rules the tests cannot see, learnt from playing the maps:
+  - The on-screen buttons cover the bottom corners of the screen (the arrows the left quarter,
+    the action buttons the right quarter, mirrored for the other hand). A pit under them kills
+    out of sight, so every gap in the bottom row lies between the corners (checked below).
+  - The first seconds of running right from the start must be safe: a pit near the start is
+    crossed overhead by a plank, or spanned by the crumbling slab, which holds a running hero.
+  - A conveyor hands the hero on to open ground, never into a pit or a wall (checked below).
+  - Walkers must not need the lift or the slab: both move away, and the tests' walker model sees
+    their decks only where the layout places them.
 """
 
 import json
@@ -26,6 +36,7 @@ TILE = 16
 COLS, ROWS = 36, 20
 PLANK_H = 8  # a one-way platform is a plank, not a full cell
 BELT_H = 8   # a conveyor strip lies over the ground's surface
+BUTTON_CORNER = 0.26  # share of the screen's width each bottom corner's buttons cover
 
 def obj(kind, x, y, **props):
     """A point object: the instance's origin goes to (x, y)."""
@@ -92,12 +103,36 @@ def tiled_properties(props):
     return out
 
 
+def check_pits_in_view(area):
+    """Every way out of the bottom of the area lies between the buttons' corners."""
+    width = COLS * TILE
+    left, right = BUTTON_CORNER * width, (1 - BUTTON_CORNER) * width
+    for c, cell in enumerate(area["grid"][-1]):
+        if cell not in "#<>":
+            assert left <= c * TILE and (c + 1) * TILE <= right, \
+                f"{area['file']}: the pit at x {c * TILE} lies under the on-screen buttons"
+
+
+def check_belts_end_on_ground(area):
+    """A conveyor hands the hero on to open ground: past its far end lies more ground with room
+    above it, never a pit the belt would feed or a wall it would press the hero into."""
+    grid = area["grid"]
+    for ch, step in ((">", 1), ("<", -1)):
+        for r, c0, c1 in runs(grid, ch):
+            past = (c1 if step > 0 else c0) + step
+            floor_ok = 0 <= past < COLS and grid[r][past] in "#<>"
+            clear = all(grid[r - k][past] not in "#<>" for k in (1, 2)) if floor_ok else False
+            assert floor_ok and clear, f"{area['file']}: the belt on row {r} runs into a pit or a wall"
+
+
 def build_map(area):
     grid = area["grid"]
     assert len(grid) == ROWS, f"{area['file']}: {len(grid)} rows"
     for i, line in enumerate(grid):
         assert len(line) == COLS, f"{area['file']}: row {i} has {len(line)} cells"
         assert set(line) <= set("#=-<>."), f"{area['file']}: row {i} has an unknown cell"
+    check_pits_in_view(area)
+    check_belts_end_on_ground(area)
     next_id = 1
     ground_layer, things_layer, decor_layer = [], [], []
     for kind, x, y, w, h in ground_objects(grid):
@@ -130,6 +165,8 @@ def build_map(area):
 
 # Area 1, a rooftop district at dusk. Walkers drop from the top plank into the basin, where the
 # reactor stands between its walls; the hero climbs planks to the cells on both sides and on top.
+# The one pit is the shaft west of the basin, under the start plank and spanned by a crumbling
+# slab; the east lift stands on the roof.
 AREA1 = {
     "file": "Elita_screen00.tmj",
     "grid": [
@@ -148,23 +185,23 @@ AREA1 = {
         "#..................................#",
         "#..................................#",
         "#..................................#",
-        "#..=======...............====......#",
+        "#..==========............====......#",
         "#..................................#",
-        "#######...#..............#<<<##..###",
-        "#######...#..............######..###",
-        "#######...##>>>######<<<#######..###",
+        "##########...#...........#<<<#######",
+        "##########...#...........###########",
+        "##########...#>>>####<<<############",
     ],
     "objects": [
         obj("engine", 288, 272),
         obj("energy_generator_lv1", 24, 24),
         obj("wave_generator_st1", 40, 24),
-        obj("falling_platform", 112, 272),
+        obj("falling_platform", 160, 272),
         *lift(512, 256, "arw_up", "arw_down", (512, 256), (512, 96)),
     ],
     "decor": [
         obj("brush", 40, 272), obj("brush", 440, 272), obj("brush", 548, 272),
-        obj("eng_anim", 216, 304), obj("lv2_light", 168, 272), obj("lv2_light", 408, 272),
-        obj("wheel", 248, 288), obj("fighter", 120, 40), obj("fighter", 430, 70),
+        obj("eng_anim", 242, 304), obj("lv2_light", 216, 272), obj("lv2_light", 408, 272),
+        obj("wheel", 352, 288), obj("fighter", 120, 40), obj("fighter", 430, 70),
     ],
 }
 
@@ -194,7 +231,7 @@ AREA2 = {
         "#########=====........=====#########",
         "#########..................#########",
         "#########..................#########",
-        "#########<<...########...>>#########",
+        "###########...>>####<<...###########",
         "###########...########...###########",
     ],
     "objects": [
@@ -254,9 +291,9 @@ AREA3 = {
 }
 
 # Area 4, the desert refinery. A sunken yard between two quays holds the reactor; the planks over
-# it carry lips on their outer ends, so walkers that land on them always leave towards the
-# reactor's west side. East of the reactor, where they never come, a crumbling slab spans the pit
-# and a plank runs over it at quay level to the east wall.
+# it carry lips on their outer ends, so walkers that land on them always leave them westwards and
+# reach the reactor from the west. East of it, where none comes, a crumbling slab spans the pit
+# and a plank crosses over it at quay level to the east wall.
 AREA4 = {
     "file": "Elita_screen03.tmj",
     "grid": [
@@ -290,14 +327,15 @@ AREA4 = {
     ],
     "decor": [
         obj("fighter", 60, 40), obj("fighter", 380, 30), obj("wheel", 552, 256),
-        obj("eng_anim", 200, 272), obj("eng_anim", 456, 272), obj("brush", 344, 272),
+        obj("eng_anim", 200, 272), obj("eng_anim", 456, 272), obj("brush", 328, 272),
         obj("brush", 548, 272), obj("lv2_light", 136, 112), obj("lv2_light", 440, 112),
     ],
 }
 
-# Area 5, the orbital reactor hall. Walkers reach the hall floor from the high bridge and the
-# planks; the start gallery's plank runs on over the pit west of the reactor, and the coolant
-# shaft beyond the east pillar is the hero's lift.
+# Area 5, the orbital reactor hall. Walkers reach the hall floor from the high bridge, the
+# planks or the west gallery, whose plank runs on over the pit west of the reactor, so they cross
+# it overhead as the hero does from the start; the coolant shaft beyond the east pillar holds the
+# hero's lift.
 AREA5 = {
     "file": "Elita_screen05.tmj",
     "grid": [
@@ -305,21 +343,21 @@ AREA5 = {
         "#..................................#",
         "#..................................#",
         "#...........---.....---............#",
-        "#.......#..........................#",
-        "#.......#--..............----......#",
+        "#..................................#",
+        "#........--...........----.........#",
         "#..................................#",
         "#..................................#",
         "#........................--........#",
-        "#.........===......---.............#",
+        "#.........===....---...............#",
         "#.............................#....#",
         "#..........................===#....#",
         "#......===....................#....#",
         "#...............===......--...#....#",
         "#.............................#....#",
-        "#######========...............#....#",
-        "#######................===....#....#",
+        "#######========........===....#....#",
+        "#######.......................#....#",
         "#######.......................#...##",
-        "#######<<<<...#######>>>>###########",
+        "###########...>>>####<<<<###########",
         "###########...######################",
     ],
     "objects": [

@@ -1,6 +1,7 @@
 #include "game/heroes/conveyor.hpp"
 
 #include "art/registry.hpp"
+#include "game/heroes/block.hpp"
 #include "game/heroes/depths.hpp"
 #include "game/heroes/hero.hpp"
 
@@ -16,9 +17,10 @@ void conveyor::setup(eng::sprite_id belt, int direction) {
   direction_ = direction;
 }
 
+// A belt never carries the hero into a wall: pushed into a block it would be stuck inside it.
 void conveyor::on_collision(eng::instance& other, eng::kind) {
   auto* h = dynamic_cast<hero*>(&other);
-  if (h && h->grounded) h->x += direction_;
+  if (h && h->grounded && !h->place_meeting(h->x + direction_, h->y, eng::of<Block>())) h->x += direction_;
 }
 
 void conveyor::on_draw() {

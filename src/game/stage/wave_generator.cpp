@@ -5,7 +5,9 @@
 
 namespace game {
 namespace {
-constexpr double kAcross = 50, kDown = 12;  // interface percent: top centre, under the HUD gauges
+// Interface percent: top centre, a quarter of the way down, below the HUD gauges and the cell
+// spots near the ceiling, so the notice hides no cell.
+constexpr double kAcross = 50, kDown = 25;
 constexpr eng::rgb kNoticeTint{255, 210, 90};
 }  // namespace
 

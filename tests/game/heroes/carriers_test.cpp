@@ -51,6 +51,25 @@ TEST_P(Conveyor, LeavesAHeroInTheAirAlone) {
   EXPECT_EQ(h.x, 140);
 }
 
+// A belt that runs into a wall stops carrying the hero at the wall instead of into it.
+TEST_P(Conveyor, NeverCarriesTheHeroIntoAWall) {
+  const belt_case& c = GetParam();
+  hero_stage s;
+  s.load_map(R"({"width": 30, "height": 20, "tilewidth": 16, "tileheight": 16, "layers": [
+    {"type": "objectgroup", "objects": [
+      {"id": 1, "type": "Block", "x": 0, "y": 240, "width": 480, "height": 80},
+      {"id": 2, "type": ")" + std::string(c.belt) + R"(", "x": 64, "y": 232, "width": 160, "height": 8},
+      {"id": 3, "type": "Block", "x": 48, "y": 160, "width": 16, "height": 80},
+      {"id": 4, "type": "Block", "x": 224, "y": 160, "width": 16, "height": 80}
+    ]}]})");
+  auto& h = s.hero(c.per_frame > 0 ? 210 : 78, standing_y(kFloorTop));
+  s.run(20);
+  const eng::box b = h.bbox();
+  EXPECT_GE(b.l, 64) << "inside the left wall";
+  EXPECT_LE(b.r, 224) << "inside the right wall";
+  EXPECT_EQ(c.per_frame > 0 ? b.r : b.l, c.per_frame > 0 ? 224 : 64) << "carried up to the wall";
+}
+
 INSTANTIATE_TEST_SUITE_P(Belts, Conveyor,
                          ::testing::Values(belt_case{"follow_line_right", 1}, belt_case{"follow_line_left", -1}),
                          [](const auto& i) { return std::string(i.param.belt); });
