@@ -13,25 +13,15 @@
 
 #include "app/options.hpp"
 #include "app/runner.hpp"
+#include "files.hpp"
 
 namespace app {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-fs::path fresh_dir(const std::string& name) {
-  const fs::path d = fs::temp_directory_path() / ("kelvane_harness_" + name);
-  fs::remove_all(d);
-  fs::create_directories(d);
-  return d;
-}
+using test_files::fresh_dir;
+using test_files::slurp;
 
 options headless(const fs::path& dir, long frames) {
   options o;

@@ -20,6 +20,7 @@
 
 #include "app/options.hpp"
 #include "app/runner.hpp"
+#include "files.hpp"
 #include "art/registry.hpp"
 #include "engine/world.hpp"
 #include "game/core/screen_ids.hpp"
@@ -46,19 +47,8 @@ constexpr double kStageEnergy = 100;  // weapon energy at the start of a stage
 constexpr double kDeathAnimSpeed = 0.25;  // picture frames per game frame
 constexpr long kPauseAfterDeath = 15;     // frames between the end of the burst and the scoreboard
 
-std::string slurp(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-fs::path fresh_dir(const std::string& name) {
-  const fs::path d = fs::temp_directory_path() / ("kelvane_scenario_" + name);
-  fs::remove_all(d);
-  fs::create_directories(d);
-  return d;
-}
+using test_files::fresh_dir;
+using test_files::slurp;
 
 fs::path level(const std::string& file) { return fs::path(KELVANE_TEST_DATA) / "levels" / file; }
 

@@ -1,0 +1,25 @@
+#pragma once
+// Files of a harness run: a clean folder per test, and whole files read back.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace app::test_files {
+
+inline std::string slurp(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// An empty folder of its own under the temporary directory.
+inline std::filesystem::path fresh_dir(const std::string& name) {
+  const std::filesystem::path d = std::filesystem::temp_directory_path() / ("kelvane_test_" + name);
+  std::filesystem::remove_all(d);
+  std::filesystem::create_directories(d);
+  return d;
+}
+
+}  // namespace app::test_files
