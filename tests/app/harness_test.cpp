@@ -157,3 +157,32 @@ TEST(Harness, TheDumpWritesEachInstanceWithItsFieldsAndHandlesAsIds) {
 
 }  // namespace
 }  // namespace app
+
+namespace app {
+namespace {
+
+TEST(Harness, ThePhoneAdvertRequestsOfAStageAreInTheServiceLog) {
+  const fs::path dir = fresh_dir("service_log");
+  options o = headless(dir, 2);
+  o.platform = "android";
+  o.start = "Elita_screen01";
+  o.service_log = (dir / "services.log").string();
+  ASSERT_EQ(run(o), 0);
+  // Start-up, then the area: its layout's reactor loads an advert, its start-up code shows the
+  // loaded one, and the new hero loads the next.
+  EXPECT_EQ(slurp(dir / "services.log"),
+            "-1 adverts init ad-unit-placeholder\n"
+            "-1 leaderboard sign_in\n"
+            "-1 adverts load\n"
+            "-1 adverts show\n"
+            "-1 adverts load\n");
+
+  options desk = headless(dir, 2);
+  desk.start = "Elita_screen01";
+  desk.service_log = (dir / "desktop.log").string();
+  ASSERT_EQ(run(desk), 0);
+  EXPECT_EQ(slurp(dir / "desktop.log"), "");
+}
+
+}  // namespace
+}  // namespace app
