@@ -14,7 +14,8 @@ inline std::string slurp(const std::filesystem::path& p) {
   return s.str();
 }
 
-// An empty folder of its own under the temporary directory.
+// An empty folder of its own under the temporary directory. CTest runs tests in parallel, so the
+// name must be unique across every test program.
 inline std::filesystem::path fresh_dir(const std::string& name) {
   const std::filesystem::path d = std::filesystem::temp_directory_path() / ("kelvane_test_" + name);
   std::filesystem::remove_all(d);

@@ -447,7 +447,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Scenario, AnAreaRunWithInputReplaysByteForByte) {
   // Area 2's own layout, with its cells (random spots and energy), keys and a touch on the jump
   // button; the trace and the full state at the end must both come out the same.
-  const fs::path dir = fresh_dir("replay");
+  const fs::path dir = fresh_dir("scenario_replay");
   const scenario s{"",
                    "5 key right down\n40 key x down\n41 key x up\n90 key right up\n95 key left down\n"
                    "120 touch 1 down 1060 576\n121 touch 1 up 1060 576\n200 key left up\n210 key down down\n"
