@@ -29,6 +29,8 @@ int run_desktop(const options& o) {
   session s(fitted, &dp->web());
   s.services().textures = &dp->textures();
   s.services().sound = &dp->sound();
+  // The world took its sound backend when the session made it, before there was a device.
+  s.world().sound().set_backend(&dp->sound());
   s.start();
 
   plat::logic_clock clock(eng::kFrameRate);

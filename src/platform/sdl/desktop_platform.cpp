@@ -1,13 +1,16 @@
 #include "platform/sdl/desktop_platform.hpp"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <iterator>
 #include <string_view>
 #include <utility>
 
+#include "art/registry.hpp"
 #include "platform/renderer.hpp"
+#include "platform/sdl/mixer_audio.hpp"
 
 namespace plat {
 namespace {
@@ -34,9 +37,52 @@ constexpr hint kHints[] = {
     {SDL_HINT_RENDER_SCALE_QUALITY, "nearest"},
 };
 
+// GL implementations that rasterise on the CPU (Mesa's, as found under virtual displays and in
+// virtual machines). There every pixel of every GL pass runs a compiled shader; SDL's software
+// renderer blits the same pixels into the window's surface for about a third of the CPU.
+constexpr std::string_view kSoftwareGl[] = {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"};
+
+bool gl_is_software(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(r, &info) != 0 || std::string_view(info.name).find("opengl") == std::string_view::npos)
+    return false;
+  using get_string = const GLubyte*(APIENTRY*)(GLenum);
+  // The renderer's context is current on this thread once it exists.
+  const auto gl_get_string = reinterpret_cast<get_string>(SDL_GL_GetProcAddress("glGetString"));
+  const GLubyte* name = gl_get_string ? gl_get_string(GL_RENDERER) : nullptr;
+  if (!name) return false;
+  const std::string_view n(reinterpret_cast<const char*>(name));
+  return std::any_of(std::begin(kSoftwareGl), std::end(kSoftwareGl),
+                     [n](std::string_view s) { return n.find(s) != std::string_view::npos; });
+}
+
+// Accelerated when it is really so; a renderer the user names in SDL_RENDER_DRIVER is kept.
+SDL_Renderer* make_renderer(SDL_Window* w) {
+  SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (r && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && gl_is_software(r)) {
+    SDL_DestroyRenderer(r);
+    r = nullptr;
+    // The window's surface goes to the display as it is, not through GL once more.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+  if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+  return r;
+}
+
+// The pixel format the renderer draws in: a software renderer draws straight into the window's surface.
+Uint32 target_format(SDL_Window* w, SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+    if (const SDL_Surface* s = SDL_GetWindowSurface(w)) return s->format->format;
+  return renderer_setup{}.target_format;
+}
+
 }  // namespace
 
 std::unique_ptr<desktop_platform> desktop_platform::open(const desktop_options& opt, std::string& error) {
+  // Painting the art takes about as long as starting SDL and making the window and its GL
+  // context: the two go on side by side, and the first draw takes the painted atlas.
+  auto painter = std::make_unique<atlas_painter>(art::catalog());
   for (const hint& h : kHints) SDL_SetHint(h.name, h.value);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("no display to open a window on (") + SDL_GetError() + "); use --headless";
@@ -48,25 +94,28 @@ std::unique_ptr<desktop_platform> desktop_platform::open(const desktop_options& 
     return nullptr;
   }
   std::unique_ptr<desktop_platform> p(new desktop_platform());
-  if (!p->make_window(opt, error)) return nullptr;  // the destructor shuts SDL down again
-  p->sound_ = std::make_unique<mixer_audio>();
+  if (!p->make_window(opt, std::move(painter), error)) return nullptr;  // the destructor shuts SDL down again
+  // The device opens on the sound thread while the first frames are drawn. Not before the window
+  // exists: both may set SDL hints, which are not guarded against two threads adding them at once.
+  p->sound_ = std::make_unique<audio_thread>([] { return std::make_unique<mixer_audio>(); });
   return p;
 }
 
-bool desktop_platform::make_window(const desktop_options& opt, std::string& error) {
+bool desktop_platform::make_window(const desktop_options& opt, std::unique_ptr<atlas_painter> painter,
+                                   std::string& error) {
   window_ = SDL_CreateWindow(opt.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width, opt.height,
                              SDL_WINDOW_RESIZABLE);
   if (!window_) {
     error = std::string("could not open a window (") + SDL_GetError() + "); use --headless";
     return false;
   }
-  sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  sdl_ = make_renderer(window_);
   if (!sdl_) {
     error = std::string("could not draw in the window (") + SDL_GetError() + "); use --headless";
     return false;
   }
-  renderer_ = std::make_unique<renderer>(sdl_);
+  renderer_ = std::make_unique<renderer>(
+      sdl_, art::catalog(), renderer_setup{room_pixels::design, target_format(window_, sdl_), std::move(painter)});
   read_geometry();
   return true;
 }

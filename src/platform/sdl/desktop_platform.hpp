@@ -1,7 +1,8 @@
 #pragma once
-// The desktop program's window: a resizable window with an accelerated renderer (software when
-// there is none), SDL_mixer sound, the system browser for web pages, and the window's events as
-// the game's input. It draws at the display's rate and never faster.
+// The desktop program's window: a resizable window with an accelerated renderer (SDL's software
+// renderer when there is none, or when the only GL is itself a software rasteriser), SDL_mixer
+// sound on its own thread, the system browser for web pages, and the window's events as the
+// game's input. It draws at the display's rate and never faster.
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,10 +10,11 @@
 #include "engine/camera.hpp"
 #include "engine/draw.hpp"
 #include "engine/input.hpp"
+#include "platform/atlas_painter.hpp"
 #include "platform/atlas_textures.hpp"
+#include "platform/sdl/audio_thread.hpp"
 #include "platform/sdl/event_translator.hpp"
 #include "platform/sdl/frame_pacer.hpp"
-#include "platform/sdl/mixer_audio.hpp"
 #include "platform/sdl/sdl_web.hpp"
 
 struct SDL_Window;
@@ -58,13 +60,13 @@ class desktop_platform {
 
  private:
   desktop_platform() = default;
-  bool make_window(const desktop_options& opt, std::string& error);
+  bool make_window(const desktop_options& opt, std::unique_ptr<atlas_painter> painter, std::string& error);
   void read_geometry();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<renderer> renderer_;
-  std::unique_ptr<mixer_audio> sound_;
+  std::unique_ptr<audio_thread> sound_;
   sdl_web web_;
   atlas_textures textures_;
   event_translator events_;

@@ -24,10 +24,11 @@ mixer_audio::mixer_audio(pcm_source source) : source_(std::move(source)) {
   if (open_device()) {
     open_ = true;
   } else {
-    // No sound card (or no driver): the dummy driver keeps the mixer running, silently.
+    // No sound card (or no driver): the dummy driver keeps the mixer running, silently. An
+    // overriding hint beats SDL_AUDIODRIVER in the environment; the environment itself is left
+    // alone, since the device may be opened on a worker thread while others read it.
     const std::string why = SDL_GetError();
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, kDummyDriver, SDL_HINT_OVERRIDE);
-    SDL_setenv("SDL_AUDIODRIVER", kDummyDriver, 1);
     open_ = fell_back_ = open_device();
     if (open_)
       std::fprintf(stderr, "kelvane: no sound device (%s); playing silently\n", why.c_str());
