@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
 #include <sstream>
 
 #include "platform/platform_services.hpp"
@@ -19,7 +20,10 @@ std::string read_all(const std::filesystem::path& p) {
 
 class service_log_file : public ::testing::Test {
  protected:
-  std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "kelvane_service_log.txt";
+  // One file per test: CTest runs the tests of a program in parallel processes.
+  std::filesystem::path file =
+      std::filesystem::path(::testing::TempDir()) /
+      (std::string("kelvane_service_log_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt");
   int frame = 0;
   void TearDown() override { std::filesystem::remove(file); }
 };
