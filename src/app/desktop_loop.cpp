@@ -26,11 +26,7 @@ int run_desktop(const options& o) {
   options fitted = o;
   fitted.width = dp->device_w();
   fitted.height = dp->device_h();
-  session s(fitted, &dp->web());
-  s.services().textures = &dp->textures();
-  s.services().sound = &dp->sound();
-  // The world took its sound backend when the session made it, before there was a device.
-  s.world().sound().set_backend(&dp->sound());
+  session s(fitted, {&dp->web(), &dp->sound(), &dp->textures()});
   s.start();
 
   plat::logic_clock clock(eng::kFrameRate);

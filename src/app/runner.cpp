@@ -14,10 +14,8 @@ volatile std::sig_atomic_t g_stop = 0;  // an unbounded headless run ends cleanl
 void on_signal(int) { g_stop = 1; }
 
 int run_headless(const options& o) {
-  session s(o, nullptr);
   plat::headless_platform hp(o.width, o.height);
-  s.services().textures = &hp.textures();
-  s.services().sound = &hp.sound();
+  session s(o, {nullptr, &hp.sound(), &hp.textures()});
   s.start();
   std::signal(SIGINT, on_signal);
   for (long f = 0; (o.frames < 0 || f < o.frames) && !g_stop; ++f) {

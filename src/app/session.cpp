@@ -50,8 +50,10 @@ game::launch_options launch_of(const options& o) {
 
 }  // namespace
 
-session::session(const options& o, eng::web_service* desktop_web) : o_(o), ps_(kind_of(o.platform), desktop_web) {
+session::session(const options& o, platform_parts parts) : o_(o), ps_(kind_of(o.platform), parts.web) {
   auto& svc = ps_.services();
+  svc.sound = parts.sound;
+  svc.textures = parts.textures;
   svc.device_w = o.width;
   svc.device_h = o.height;
   const std::string dir = o.save_dir.empty() ? plat::default_save_folder().string() : o.save_dir;

@@ -23,7 +23,14 @@ class session {
  public:
   // Throws usage_error for a bad --start, --level or --input; std::runtime_error for files it
   // cannot write.
-  session(const options& o, eng::web_service* desktop_web);
+  // The platform's own services are handed over here, before the world is made, since the world
+  // keeps what it is given.
+  struct platform_parts {
+    eng::web_service* web = nullptr;  // the desktop browser; null headless
+    eng::audio_backend* sound = nullptr;
+    eng::texture_service* textures = nullptr;
+  };
+  session(const options& o, platform_parts parts);
   ~session();
 
   game::game_world& world() { return *world_; }
