@@ -11,6 +11,8 @@ void input_state::begin_frame(std::span<const input_event> events) {
   prev_held_ = held_;
   kb_down_.fill(false);
   tapped_.fill(false);
+  if (!pointer_.down) pointer_.id = kNoTouch;
+  pointer_began_ = false;
   for (const auto& e : events) {
     using K = input_event::kind;
     switch (e.type) {
@@ -23,22 +25,24 @@ void input_state::begin_frame(std::span<const input_event> events) {
       case K::touch_move: {
         auto it = std::find_if(touches_.begin(), touches_.end(), [&](auto& t) { return t.id == e.touch; });
         if (it == touches_.end()) {
-          if (e.type == K::touch_move) {
-            if (e.touch == 0) pointer_.x = e.x, pointer_.y = e.y;  // hover of the mouse
-            break;
+          if (e.type == K::touch_move) break;  // the mouse hovering, or a touch already let go
+          if (touches_.empty()) {
+            pointer_ = {e.touch, e.x, e.y, true};
+            pointer_began_ = true;
           }
           touches_.push_back({e.touch, e.x, e.y, true});
           mark_taps(e.x, e.y);
-        } else {
-          it->x = e.x;
-          it->y = e.y;
+          break;
         }
-        if (e.touch == 0) pointer_ = {0, e.x, e.y, true};
+        // A second "down" of a touch already down is a move: it begins nothing.
+        it->x = e.x;
+        it->y = e.y;
+        if (pointer_.down && e.touch == pointer_.id) pointer_.x = e.x, pointer_.y = e.y;
         break;
       }
       case K::touch_up:
-        std::erase_if(touches_, [&](auto& t) { return t.id == e.touch; });
-        if (e.touch == 0) pointer_ = {0, e.x, e.y, false};
+        if (std::erase_if(touches_, [&](auto& t) { return t.id == e.touch; }) == 0) break;
+        if (pointer_.down && e.touch == pointer_.id) pointer_ = {e.touch, e.x, e.y, false};
         break;
       case K::suspend:
       case K::resume: break;
@@ -53,11 +57,11 @@ void input_state::recompute() {
     for (const auto& t : touches_)
       if (inside(r, t.x, t.y)) held_[idx(r.k)] = true;
   // A key that went down and up again within one frame (a quick tap) is pressed and released in
-  // that frame, so neither its press nor its release is lost.
+  // that frame, so neither its press nor its release is lost. A touch that begins on a button
+  // presses it even while another touch already holds it: each tap is the player's own press.
   for (int k = 0; k < kKeyCount; ++k) {
-    const bool began = kb_down_[k] || (tapped_[k] && !prev_held_[k]);
-    pressed_[k] = began || (held_[k] && !prev_held_[k]);
-    released_[k] = !held_[k] && (prev_held_[k] || began);
+    pressed_[k] = kb_down_[k] || tapped_[k];
+    released_[k] = !held_[k] && (prev_held_[k] || pressed_[k]);
   }
 }
 
@@ -85,6 +89,7 @@ void input_state::reset() {
   released_.fill(false);
   touches_.clear();
   pointer_.down = false;
+  pointer_began_ = false;
 }
 
 }  // namespace eng

@@ -1,6 +1,8 @@
 #pragma once
 // Keys and touches of one frame. Touch regions registered as keys make a touch screen act as the
-// keyboard: a key is held while the keyboard holds it or a touch lies in one of its regions.
+// keyboard: a key is held while the keyboard holds it or a touch lies in one of its regions, and
+// pressed only when the keyboard key goes down or a touch begins inside one of its regions (a
+// finger sliding onto a button holds it without pressing it).
 #include <array>
 #include <cstdint>
 #include <span>
@@ -15,12 +17,14 @@ struct input_event {
   enum class kind : std::uint8_t { key_down, key_up, touch_down, touch_move, touch_up, suspend, resume };
   kind type = kind::key_down;
   key k = key::left;
-  int touch = 0;  // 0 is the primary pointer (the mouse on desktop)
+  int touch = 0;  // 0 is the mouse on desktop, fingers are 1 and up; any of them can be the pointer
   float x = 0, y = 0;  // device pixels
 };
 
+inline constexpr int kNoTouch = -1;
+
 struct touch_point {
-  int id = 0;
+  int id = kNoTouch;
   float x = 0, y = 0;
   bool down = false;
 };
@@ -40,8 +44,13 @@ class input_state {
   bool pressed(key k) const { return pressed_[idx(k)]; }
   bool released(key k) const { return released_[idx(k)]; }
 
-  // The primary pointer: its last position in device pixels and whether it is down.
+  // The primary pointer, as a phone reports it: the first touch that goes down while no touch is
+  // down, whatever its id (the mouse is one pointer among the fingers). Its position follows that
+  // touch until it ends; then there is none (id kNoTouch from the next frame) until every touch is
+  // up and a new one goes down. In the frame it ends it still carries its id, with down false.
   const touch_point& pointer() const { return pointer_; }
+  // The pointer went down in this frame.
+  bool pointer_began() const { return pointer_began_; }
   const std::vector<touch_point>& touches() const { return touches_; }
 
   std::uint32_t add_region(key k, float l, float t, float w, float h);
@@ -63,6 +72,7 @@ class input_state {
   std::array<bool, kKeyCount> held_{}, prev_held_{}, pressed_{}, released_{};
   std::vector<touch_point> touches_;
   touch_point pointer_{};
+  bool pointer_began_ = false;
   std::vector<key_region> regions_;
   std::uint32_t next_region_ = 1;
 };

@@ -1,5 +1,6 @@
-// Window events as the game hears them: its keys once per press, the mouse as touch 0 in
-// device pixels, each finger as its own touch, one suspend per trip to the background.
+// Window events as the game hears them: its keys once per press (the phone's Back as Backspace),
+// the mouse as touch 0 in device pixels, each finger as its own touch, one suspend per trip to the
+// background.
 #include "platform/sdl/event_translator.hpp"
 
 #include <SDL_touch.h>
@@ -9,12 +10,13 @@ namespace {
 
 using ev = eng::input_event::kind;
 
-SDL_Event key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
+SDL_Event key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0, SDL_Scancode code = SDL_SCANCODE_UNKNOWN) {
   SDL_Event e{};
   e.type = type;
   e.key.type = type;
   e.key.repeat = repeat;
   e.key.keysym.sym = sym;
+  e.key.keysym.scancode = code;
   return e;
 }
 
@@ -78,6 +80,17 @@ TEST_F(translator, keys_count_once_and_unknown_keys_are_ignored) {
   EXPECT_EQ(out[0].k, eng::key::x);
   EXPECT_EQ(out[1].type, ev::key_up);
   EXPECT_EQ(out[2].k, eng::key::backspace);
+}
+
+TEST_F(translator, the_phones_back_key_is_backspace) {
+  feed({key(SDL_KEYDOWN, SDLK_AC_BACK, 0, SDL_SCANCODE_AC_BACK), key(SDL_KEYUP, SDLK_AC_BACK, 0, SDL_SCANCODE_AC_BACK),
+        key(SDL_KEYDOWN, SDLK_UNKNOWN, 0, SDL_SCANCODE_AC_BACK), key(SDL_KEYDOWN, SDLK_AC_BACK)});
+  const ev want[] = {ev::key_down, ev::key_up, ev::key_down, ev::key_down};
+  ASSERT_EQ(out.size(), std::size(want));
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    EXPECT_EQ(out[i].type, want[i]) << i;
+    EXPECT_EQ(out[i].k, eng::key::backspace) << i;
+  }
 }
 
 TEST_F(translator, the_mouse_is_touch_zero_in_device_pixels) {

@@ -49,7 +49,7 @@ bool Draw_buttons::buttons_layout() const { return gs().global_buttons != 0; }
 
 void Draw_buttons::on_create() {
   create_controls();
-  register_regions();
+  place_regions();
 }
 
 void Draw_buttons::create_controls() {
@@ -64,7 +64,8 @@ void Draw_buttons::create_controls() {
   if (!buttons_layout()) create<stick_gen>(x, y);
 }
 
-void Draw_buttons::register_regions() {
+void Draw_buttons::place_regions() {
+  remove_regions();
   const GameState& s = gs();
   const double sc = gui_scale(s);
   for (const region_row& r : kRegions) {
@@ -77,9 +78,18 @@ void Draw_buttons::register_regions() {
   }
 }
 
-void Draw_buttons::on_destroy() {
+void Draw_buttons::on_destroy() { remove_regions(); }
+
+void Draw_buttons::remove_regions() {
   for (int i = 0; i < region_count_; ++i) w().input().remove_region(regions_[static_cast<std::size_t>(i)]);
   region_count_ = 0;
+}
+
+void replace_touch_regions(eng::world& w) {
+  // Paused samplers too: their regions stay registered while the stage is frozen.
+  w.each_alive([](eng::instance& i) {
+    if (i.type() == eng::type_tag<Draw_buttons>::id) static_cast<Draw_buttons&>(i).place_regions();
+  });
 }
 
 void Draw_buttons::on_step() {

@@ -17,13 +17,20 @@ class Draw_buttons : public object {
   void on_destroy() override;
   void on_step() override;
 
+  // Puts the touch regions where the drawings are for the current fitting values.
+  void place_regions();
+
  private:
   void create_controls();
-  void register_regions();
+  void remove_regions();
   bool buttons_layout() const;
 
   std::array<std::uint32_t, kMaxRegions> regions_{};  // ids of the touch regions it registered
   int region_count_ = 0;
 };
+
+// After the device changed size mid-stage: every sampler's regions follow the drawings, which are
+// placed afresh each frame anyway.
+void replace_touch_regions(eng::world& w);
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "art/registry.hpp"
+#include "game/controls/draw_buttons.hpp"
 #include "game/core/fade.hpp"
 #include "game/core/families.hpp"
 #include "game/core/fitting.hpp"
@@ -85,6 +86,7 @@ void refit(eng::world& w) {
     v.x = std::clamp(x, 0.0, std::max(0.0, w.room_width() - v.w));
     v.y = std::clamp(y, 0.0, std::max(0.0, w.room_height() - v.h));
   }
+  replace_touch_regions(w);
 }
 
 namespace {

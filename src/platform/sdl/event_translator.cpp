@@ -11,13 +11,17 @@ struct key_binding {
   SDL_Keycode code;
   eng::key k;
 };
-// By the letter on the key, so X, Z and Q are where the player reads them on any layout.
+// By the letter on the key, so X, Z and Q are where the player reads them on any layout. The
+// phone's Back key is the Backspace key.
 constexpr key_binding kKeys[] = {
     {SDLK_LEFT, eng::key::left}, {SDLK_RIGHT, eng::key::right}, {SDLK_DOWN, eng::key::down},
     {SDLK_x, eng::key::x},       {SDLK_z, eng::key::z},         {SDLK_c, eng::key::c},
     {SDLK_q, eng::key::q},       {SDLK_w, eng::key::w},         {SDLK_e, eng::key::e},
-    {SDLK_BACKSPACE, eng::key::backspace},
+    {SDLK_BACKSPACE, eng::key::backspace}, {SDLK_AC_BACK, eng::key::backspace},
 };
+
+// Back is the physical key, whatever key code the keymap gives it.
+bool is_back(const SDL_Keysym& k) { return k.scancode == SDL_SCANCODE_AC_BACK; }
 
 }  // namespace
 
@@ -50,14 +54,15 @@ void event_translator::translate(const SDL_Event& e, std::vector<eng::input_even
 
 void event_translator::key(const SDL_KeyboardEvent& k, std::vector<eng::input_event>& out) const {
   if (k.repeat) return;  // a held key is one press
+  const auto send = [&](eng::key which) {
+    eng::input_event e;
+    e.type = k.type == SDL_KEYDOWN ? ev::key_down : ev::key_up;
+    e.k = which;
+    out.push_back(e);
+  };
   for (const auto& b : kKeys)
-    if (b.code == k.keysym.sym) {
-      eng::input_event e;
-      e.type = k.type == SDL_KEYDOWN ? ev::key_down : ev::key_up;
-      e.k = b.k;
-      out.push_back(e);
-      return;
-    }
+    if (b.code == k.keysym.sym) return send(b.k);
+  if (is_back(k.keysym)) send(eng::key::backspace);
 }
 
 void event_translator::mouse(const SDL_Event& e, std::vector<eng::input_event>& out) {
@@ -78,7 +83,7 @@ void event_translator::mouse(const SDL_Event& e, std::vector<eng::input_event>& 
 }
 
 void event_translator::finger(const SDL_TouchFingerEvent& f, Uint32 type, std::vector<eng::input_event>& out) {
-  if (f.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse, already the primary pointer
+  if (f.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse, already touch 0
   const int id = finger_touch(f.fingerId, type == SDL_FINGERDOWN);
   if (id == 0) return;
   eng::input_event t;

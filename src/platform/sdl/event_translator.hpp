@@ -1,7 +1,8 @@
 #pragma once
-// SDL's events as the game's input events, in device pixels: the keys the game knows, the mouse
-// as the primary touch pointer (id 0), real fingers as touches 1 and up, and the app leaving and
-// coming back to the foreground. What concerns the window itself comes back as window_news.
+// SDL's events as the game's input events, in device pixels: the keys the game knows (the phone's
+// Back key as Backspace), the mouse as touch 0 and real fingers as touches 1 and up (whichever
+// goes down first while none is down is the pointer), and the app leaving and coming back to the
+// foreground. What concerns the window itself comes back as window_news.
 #include <SDL_events.h>
 
 #include <vector>

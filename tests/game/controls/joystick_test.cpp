@@ -30,12 +30,12 @@ const press_case kPresses[] = {
     {"RightHalfWhenLeftHanded", 0, 0, 300, true},
     {"LeftHalfWhenLeftHanded", 0, 0, 100, false},
     {"MiddleLineIsNeitherHalfLeftHanded", 0, 0, 240, false},
-    {"SecondFingerNeverMakesOne", 1, 1, 100, false},
+    {"AFingerIsAPointerAsMuchAsTheMouse", 1, 1, 100, true},
 };
 
 class StickPress : public ::testing::TestWithParam<press_case> {};
 
-TEST_P(StickPress, OnlyThePrimaryTouchInTheMovementHalfMakesAStick) {
+TEST_P(StickPress, APointerInTheMovementHalfMakesAStick) {
   const press_case& c = GetParam();
   controls_game g(0, c.right);
   g.frame({controls_game::touch_down(c.touch_id, g.device_of(c.room_x, kStartY))});

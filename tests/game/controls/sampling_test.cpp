@@ -1,11 +1,13 @@
-// Keys into key flags: one-frame presses, held states, down with jump, and the attack key by the
-// hero's weapon kind.
+// Keys and touches into key flags: one-frame presses, held states, down with jump, the attack key
+// by the hero's weapon kind, and the paths fingers take over the buttons and the joystick.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "fixture.hpp"
+#include "game/controls/stick.hpp"
+#include "game/core/screens.hpp"
 
 namespace game {
 namespace {
@@ -14,7 +16,7 @@ using eng::key;
 using testing::controls_game;
 
 struct flags {
-  int left, right, down, ddown, jump, atk, swt, special;
+  int left = 0, right = 0, down = 0, ddown = 0, jump = 0, atk = 0, swt = 0, special = 0;
   friend bool operator==(const flags&, const flags&) = default;
 };
 
@@ -125,6 +127,166 @@ TEST(AttackKey, WithoutAHeroKeepsItsLastValue) {
     EXPECT_EQ(g.gs().KEY_ATK, before);
   }
 }
+
+// ---- touch paths ------------------------------------------------------------------------------
+
+// A spot on the screen as the controls are placed: p percent across and q percent down plus
+// (dx, dy) design pixels, so it follows the fitting when the window changes size. With p = q = 0
+// it is a play-area point (the test view stands at the play area's origin).
+struct spot {
+  double p, q, dx = 0, dy = 0;
+};
+
+namespace on {
+constexpr spot left_arrow{1, 54, 30, 60};  // the middle of each arrow
+constexpr spot right_arrow{17, 54, 30, 60};
+constexpr spot jump{92, 90}, attack{80, 90}, special{94, 72}, next_weapon{93, 6}, pause{4, 12};
+constexpr spot bare{70, 90};  // between the down arrow and attack: no region
+constexpr spot room(double x, double y) { return {0, 0, x, y}; }
+}  // namespace on
+
+struct touch_at {
+  eng::input_event::kind kind;
+  int id;
+  spot where;
+};
+
+touch_at t_down(int id, spot at) { return {eng::input_event::kind::touch_down, id, at}; }
+touch_at t_move(int id, spot at) { return {eng::input_event::kind::touch_move, id, at}; }
+touch_at t_up(int id, spot at) { return {eng::input_event::kind::touch_up, id, at}; }
+
+struct device_size {
+  int w = 0, h = 0;  // 0: unchanged
+};
+
+struct touch_step {
+  device_size resize{};  // before this frame's touches
+  std::vector<touch_at> touches{};
+  flags expect{};
+  bool pause = false;  // the pause key pressed (what the pause button acts on)
+  bool stick = false;  // a joystick exists
+};
+
+struct touch_script {
+  const char* name;
+  int buttons;
+  int single_beam;
+  std::vector<touch_step> frames;
+};
+
+// Id 0 is the mouse; 1 and up are fingers.
+const touch_script kTouchScripts[] = {
+    {"AFingerDrivesTheJoystickWhileASecondFingerJumps",
+     0,
+     0,
+     {{.touches = {t_down(1, on::room(100, 150))}, .stick = true},
+      {.touches = {t_move(1, on::room(150, 150))}, .expect = {.right = 1}, .stick = true},
+      {.touches = {t_down(2, on::jump)}, .expect = {.right = 1, .jump = 1}, .stick = true},
+      {.touches = {t_move(2, on::jump)}, .expect = {.right = 1}, .stick = true},
+      {.touches = {t_up(2, on::jump), t_down(3, on::attack)}, .expect = {.right = 1, .atk = 1}, .stick = true},
+      {.touches = {t_up(3, on::attack)}, .expect = {.right = 1}, .stick = true},
+      {.touches = {t_up(1, on::room(150, 150))}}}},
+    {"TheMouseIsOnePointerAmongTheFingers",
+     0,
+     0,
+     {{.touches = {t_down(0, on::room(100, 150))}, .stick = true},
+      // A finger joining the mouse is not the pointer: only the mouse moves the stick.
+      {.touches = {t_down(1, on::room(60, 150)), t_move(0, on::room(160, 150))}, .expect = {.right = 1}, .stick = true},
+      {.touches = {t_move(1, on::room(20, 150))}, .expect = {.right = 1}, .stick = true},
+      // The mouse lets go: the stick goes although a finger is still down, and that finger is none.
+      {.touches = {t_up(0, on::room(160, 150))}},
+      {.touches = {t_move(1, on::room(200, 150))}},
+      {.touches = {t_up(1, on::room(200, 150))}},
+      {.touches = {t_down(1, on::room(100, 150))}, .stick = true},
+      {.touches = {t_move(1, on::room(40, 150))}, .expect = {.left = 1}, .stick = true}}},
+    {"AJoystickDragAcrossThePauseRegionDoesNotPause",
+     0,
+     0,
+     {{.touches = {t_down(1, on::room(100, 150))}, .stick = true},
+      {.touches = {t_move(1, on::pause)}, .expect = {.left = 1}, .stick = true},
+      {.expect = {.left = 1}, .stick = true},
+      {.touches = {t_move(1, on::room(100, 150))}, .stick = true},
+      {.touches = {t_up(1, on::room(100, 150))}},
+      // A tap on pause pauses (and, in the movement half, makes a stick as any pointer would).
+      {.touches = {t_down(2, on::pause)}, .pause = true, .stick = true},
+      {.touches = {t_up(2, on::pause)}}}},
+    {"AFingerSlidOntoJumpDoesNotJumpATapDoes",
+     1,
+     0,
+     {{.touches = {t_down(1, on::bare)}},
+      {.touches = {t_move(1, on::jump)}},
+      {},
+      {.touches = {t_up(1, on::jump)}},
+      {.touches = {t_down(2, on::jump)}, .expect = {.jump = 1}},
+      {},
+      {.touches = {t_up(2, on::jump)}}}},
+    {"SlidingOverTheOneFrameButtonsPressesNone",
+     1,
+     1,
+     {{.touches = {t_down(1, on::bare)}},
+      {.touches = {t_move(1, on::attack)}},
+      {.touches = {t_move(1, on::special)}},
+      {.touches = {t_move(1, on::next_weapon)}},
+      {.touches = {t_move(1, on::pause)}},
+      {.touches = {t_up(1, on::pause)}},
+      {.touches = {t_down(1, on::attack), t_down(2, on::special), t_down(3, on::next_weapon)},
+       .expect = {.atk = 1, .swt = 1, .special = 1}},
+      {}}},
+    {"SlidingOntoAttackWithARepeatingWeaponHoldsIt",
+     1,
+     0,
+     {{.touches = {t_down(1, on::bare)}},
+      {.touches = {t_move(1, on::attack)}, .expect = {.atk = 1}},
+      {.expect = {.atk = 1}},
+      {.touches = {t_move(1, on::bare)}}}},
+    {"ASlideBetweenTheArrowsTurnsTheRun",
+     1,
+     0,
+     {{.touches = {t_down(1, on::left_arrow)}, .expect = {.left = 1}},
+      {.touches = {t_move(1, on::right_arrow)}, .expect = {.right = 1}},
+      {.touches = {t_move(1, on::left_arrow)}, .expect = {.left = 1}},
+      {.touches = {t_up(1, on::left_arrow)}}}},
+    // Much wider and lower than the fixture's device, so every button moves far from where it was.
+    {"AResizedWindowsRegionsLieUnderItsButtons",
+     1,
+     0,
+     {{.resize = {1600, 500},
+       .touches = {t_down(1, on::jump), t_down(2, on::left_arrow)},
+       .expect = {.left = 1, .jump = 1}},
+      {.touches = {t_move(2, on::right_arrow)}, .expect = {.right = 1}},
+      {.touches = {t_up(1, on::jump), t_up(2, on::right_arrow)}},
+      {.touches = {t_down(1, on::pause)}, .pause = true}}},
+};
+
+void PrintTo(const touch_script& c, std::ostream* os) { *os << c.name; }
+
+class TouchSampling : public ::testing::TestWithParam<touch_script> {};
+
+TEST_P(TouchSampling, FlagsFollowTheFingersFrameByFrame) {
+  const touch_script& c = GetParam();
+  controls_game g(c.buttons, 1);
+  g.add_hero(c.single_beam);
+  for (std::size_t i = 0; i < c.frames.size(); ++i) {
+    const touch_step& step = c.frames[i];
+    if (step.resize.w > 0) {
+      g.svc.device_w = step.resize.w;
+      g.svc.device_h = step.resize.h;
+      refit(g.w());
+    }
+    std::vector<eng::input_event> events;
+    for (const touch_at& t : step.touches) {
+      const spot& at = t.where;
+      events.push_back(controls_game::touch(t.kind, t.id, gui_point(g.gs(), at.p, at.q, at.dx, at.dy)));
+    }
+    g.frame(events);
+    EXPECT_EQ(read(g.gs()), step.expect) << "frame " << i << ": " << show(read(g.gs()));
+    EXPECT_EQ(g.w().input().pressed(key::e), step.pause) << "frame " << i;
+    EXPECT_EQ(g.w().exists(eng::of<stick>()), step.stick) << "frame " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, TouchSampling, ::testing::ValuesIn(kTouchScripts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game
