@@ -198,7 +198,20 @@ const touch_script kTouchScripts[] = {
       {.touches = {t_move(1, on::room(200, 150))}},
       {.touches = {t_up(1, on::room(200, 150))}},
       {.touches = {t_down(1, on::room(100, 150))}, .stick = true},
-      {.touches = {t_move(1, on::room(40, 150))}, .expect = {.left = 1}, .stick = true}}},
+      {.touches = {t_move(1, on::room(40, 150))}, .expect = {.left = 1}, .stick = true},
+      // The finger lifts and the mouse goes down within one frame: the stick starts again there.
+      {.touches = {t_up(1, on::room(40, 150)), t_down(0, on::room(200, 150))}, .stick = true},
+      {.touches = {t_move(0, on::room(170, 150))}, .expect = {.left = 1}, .stick = true}}},
+    // The pointer is whichever touch went down first, so a held attack leaves no joystick to a
+    // finger that joins it; after every finger is up the next one is the pointer again.
+    {"AFingerJoiningAHeldAttackIsNoPointer",
+     0,
+     0,
+     {{.touches = {t_down(1, on::attack)}, .expect = {.atk = 1}},
+      {.touches = {t_down(2, on::room(100, 150))}, .expect = {.atk = 1}},
+      {.touches = {t_move(2, on::room(150, 150))}, .expect = {.atk = 1}},
+      {.touches = {t_up(1, on::attack), t_up(2, on::room(150, 150))}},
+      {.touches = {t_down(2, on::room(100, 150))}, .stick = true}}},
     {"AJoystickDragAcrossThePauseRegionDoesNotPause",
      0,
      0,
