@@ -74,16 +74,16 @@ void hero::on_destroy() {
 // The numbered steps of the frame, in their order.
 void hero::on_step() {
   const eng::sprite_id start_picture = sprite_index;
-  weapon_mode();                   // 1
+  arms_.weapon_mode(*this);        // 1
   frame_start();                   // 2
-  special_trigger();               // 3
+  special_.trigger(*this);         // 3
   if (rolling == 1) {              // 4
-    special_frame();
+    special_.frame(*this);
     return;
   }
   count_timers();                  // 5
   horizontal_control();            // 6
-  weapon_switch();                 // 7
+  arms_.weapon_switch(*this);      // 7
   if (death_check()) return;       // 8
   if (hit_stun()) return;          // 9
   horizontal_move(start_picture);  // 10
@@ -97,7 +97,24 @@ void hero::on_step() {
 // Runs after every step of the frame, so that clearing the keys outlasts the input sampler.
 void hero::on_end_step() { leave_view_check(); }
 
-void hero::show(pose p) { sprite_index = poses()[p]; }
+// A taller picture is not taken where its box would reach into a Block: a hero crouched under a
+// low ceiling stays crouched until the standing box fits there.
+void hero::show(pose p) {
+  const eng::sprite_id next = poses()[p];
+  if (next != sprite_index && !fits(next)) return;
+  sprite_index = next;
+}
+
+// A box that already meets a Block (a hero placed inside one) may change freely.
+bool hero::fits(eng::sprite_id picture) {
+  const eng::kind block = eng::of<Block>();
+  const eng::sprite_id now = sprite_index;
+  if (place_meeting(x, y, block)) return true;
+  sprite_index = picture;
+  const bool clear = !place_meeting(x, y, block);
+  sprite_index = now;
+  return clear;
+}
 
 void hero::show(pose p, double speed) {
   show(p);
@@ -134,7 +151,7 @@ void hero::horizontal_control() {
 }
 
 eng::real hero::walking_speed() {
-  if (weapon_stops_hero()) return 0;
+  if (arms_.stops_hero(*this)) return 0;
   if (speed_up > 0) {
     --speed_up;
     shadow_maker(*this);
@@ -169,9 +186,14 @@ void hero::horizontal_move(eng::sprite_id start_picture) {
   x += hsp;
 }
 
+// A one-way platform holds a hero that stands on it or comes down onto it, never one rising
+// through it: in the frame its feet pass the top it would count as grounded, skip gravity and
+// could jump again in mid-air. A hero that stood on it and has just pressed jump still stands
+// (grounded from the frame before), so a jump from a platform rises as one from a block.
 void hero::ground_test() {
-  const bool drop = gs().KEY_DDOWN != 0;
-  grounded = place_meeting(x, y + 1, eng::of<Block>()) || (!drop && place_meeting(x, y + 1, eng::of<Block3>())) ? 1 : 0;
+  const bool on_plank = gs().KEY_DDOWN == 0 && (vsp >= 0 || grounded == 1);
+  const bool below = place_meeting(x, y + 1, eng::of<Block>()) || (on_plank && place_meeting(x, y + 1, eng::of<Block3>()));
+  grounded = below ? 1 : 0;
 }
 
 // Whole-pixel steps from a fractional height stop up to a pixel short: the rest of the way is
@@ -212,7 +234,7 @@ void hero::landing() {
 
 void hero::one_way_landing() {
   const eng::kind top = eng::of<Block3>();
-  if (gs().KEY_DDOWN != 0 || !place_meeting(x, y + vsp, top)) return;
+  if (gs().KEY_DDOWN != 0 || vsp < 0 || !place_meeting(x, y + vsp, top)) return;  // only coming down
   for (int n = nudge_limit(vsp); n > 0 && !place_meeting(x, y + 1, top); --n) y += 1;
   settle_down(top);
   grounded = 1;
@@ -231,7 +253,7 @@ void hero::vertical_collision() {
 
 void hero::ground_frame() {
   const GameState& k = gs();
-  ground_firing();               // 12.1
+  arms_.ground_firing(*this);    // 12.1
   if (k.KEY_JUMP) vsp = jumpsp;  // 12.2
   if (after_shoot != 0) return;  // 12.3
   if (hsp == 0) {
@@ -244,7 +266,7 @@ void hero::ground_frame() {
 
 void hero::airborne_frame() {
   vsp += grav;
-  if (!airborne_firing()) show(pose::jump);
+  if (!arms_.airborne_firing(*this)) show(pose::jump);
 }
 
 void hero::leave_view_check() {
