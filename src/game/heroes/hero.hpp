@@ -59,11 +59,12 @@ class hero : public object {
   virtual void own_fields(eng::field_visitor& /*v*/) {}
 
   void show(pose p);
-  bool fits(eng::sprite_id picture);
   void show(pose p, double speed);
+  // Whether the hero's box with this picture would stay clear of every Block.
+  bool fits(eng::sprite_id picture);
 
-  // The pieces of the ground and vertical collision, in the order the frame runs them; the
-  // specials run them too.
+  // The pieces of the ground and vertical collision (hero_ground.cpp), in the order the frame
+  // runs them; the specials run them too.
   void ground_test();
   void settle_down(eng::kind k);
   void settle_up(eng::kind k);
