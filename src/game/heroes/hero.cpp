@@ -96,11 +96,12 @@ void hero::show(pose p) {
   sprite_index = next;
 }
 
-// A box that already meets a Block (a hero placed inside one) may change freely.
+// A hero without a picture yet, or whose box already meets a Block (placed inside one), may take
+// any picture.
 bool hero::fits(eng::sprite_id picture) {
   const eng::kind block = eng::of<Block>();
   const eng::sprite_id now = sprite_index;
-  if (place_meeting(x, y, block)) return true;
+  if (!has_box() || place_meeting(x, y, block)) return true;
   sprite_index = picture;
   const bool clear = !place_meeting(x, y, block);
   sprite_index = now;

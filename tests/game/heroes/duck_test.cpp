@@ -113,5 +113,13 @@ TEST(Duck, UnderALowCeilingTheHeroStaysCrouchedUntilStandingFits) {
   EXPECT_TRUE(testing::stands_on(h, kFloorTop));
 }
 
+// The fit rule only keeps a crouch: a hero created overlapping a block still gets its picture.
+TEST(Duck, AHeroCreatedInsideABlockStillTakesItsPicture) {
+  hero_stage s;
+  s.floor();
+  auto& h = s.hero(100, kFloorTop);  // half sunk into the floor
+  EXPECT_EQ(h.sprite_index, art::pic("sp_elita_stand"));
+}
+
 }  // namespace
 }  // namespace game
