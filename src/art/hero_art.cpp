@@ -22,7 +22,9 @@ struct hero_picture {
 };
 
 // The top row of each hero's crouched figure over both breathing frames (the feet stay on the
-// shared bottom row), so a ducking hero's box is the crouch the player sees.
+// shared bottom row), so a ducking hero's box is the crouch the player sees: 31 px tall (Oni's
+// crest 32) against 40 standing. A shot that flies wholly between those heights over the floor
+// hits a standing hero and passes over a ducking one.
 struct crouch_tops {
   int elita, zeta, neva, oni, nic;
 };
