@@ -20,6 +20,7 @@ struct pose_case {
   const char* name;
   int frames;
   bool grounded;  // stands on the floor in every frame
+  int top = box_t;  // a crouch's box is as tall as the crouched figure, its top the figure's top
 };
 
 // The idle poses hold one slow breath: at the controller's 0.35 picture frames a game frame,
@@ -28,17 +29,17 @@ constexpr int idle_frames = 32;
 
 constexpr pose_case poses[] = {
     {"sp_elita_stand", idle_frames, true}, {"sp_elita_run", 8, true}, {"sp_elita_jump", 2, false},
-    {"sp_elita_duck", 2, true}, {"sp_elita_hit", 2, true},
+    {"sp_elita_duck", 2, true, 15}, {"sp_elita_hit", 2, true},
     {"sp_elita_stand2", idle_frames, true}, {"sp_elita_run2", 8, true}, {"sp_elita_jump2", 2, false},
     {"sp_elita_roll", 6, true},
     {"sp_zeta_stand", idle_frames, true}, {"sp_zeta_run", 8, true}, {"sp_zeta_jump", 2, false},
-    {"sp_zeta_duck", 2, true}, {"sp_zeta_hit", 2, true},
+    {"sp_zeta_duck", 2, true, 15}, {"sp_zeta_hit", 2, true},
     {"sp_neva_stand", idle_frames, true}, {"sp_neva_run", 8, true}, {"sp_neva_jump", 2, false},
-    {"sp_neva_duck", 2, true}, {"sp_neva_hit", 2, true},
+    {"sp_neva_duck", 2, true, 15}, {"sp_neva_hit", 2, true},
     {"sp_oni_stand", idle_frames, true}, {"sp_oni_run", 8, true}, {"sp_oni_jump", 2, false},
-    {"sp_oni_duck", 2, true}, {"sp_oni_hit", 2, true},
+    {"sp_oni_duck", 2, true, 14}, {"sp_oni_hit", 2, true},
     {"sp_nic_stand", idle_frames, true}, {"sp_nic_run", 8, true}, {"sp_nic_jump", 2, false},
-    {"sp_nic_shield", 2, true}, {"sp_nic_parry", 3, true}, {"sp_nic_hit", 2, true},
+    {"sp_nic_shield", 2, true, 15}, {"sp_nic_parry", 3, true, 15}, {"sp_nic_hit", 2, true},
 };
 
 canvas painted(eng::sprite_id id, int frame) {
@@ -90,7 +91,7 @@ TEST(HeroArt, EveryPoseHasTheSharedFrameAndItsFrameCount) {
     EXPECT_EQ(m.oy, pose_origin);
     EXPECT_EQ(m.frames, p.frames);
     EXPECT_EQ(m.bbox_l, box_l);
-    EXPECT_EQ(m.bbox_t, box_t);
+    EXPECT_EQ(m.bbox_t, p.top);
     EXPECT_EQ(m.bbox_r, box_r);
     EXPECT_EQ(m.bbox_b, box_b);
   }
@@ -119,19 +120,25 @@ TEST(HeroArt, NickHasNoDuckPose) {
 }
 
 // The body stays inside the box's rows, so a hero's feet are where the controller puts them:
-// a grounded frame (stand frame 0 among them) rests on the box's bottom row, 45.
+// a grounded frame (stand frame 0 among them) rests on the box's bottom row, 45. A crouch's box
+// reaches exactly as high as the crouched figure does in any of its frames.
 TEST(HeroArt, BodiesStayInsideTheBoxRowsAndGroundedFramesRestOnItsBottom) {
   for (const auto& p : poses) {
     const eng::sprite_id id = pic(p.name);
+    extent all;
     for (int f = 0; f < p.frames; ++f) {
       SCOPED_TRACE(std::string(p.name) + " frame " + std::to_string(f));
       const extent e = extent_of(painted(id, f));
+      all.add(painted(id, f));
       ASSERT_GE(e.r, 0) << "nothing painted";
-      EXPECT_GE(e.t, box_t);
+      EXPECT_GE(e.t, p.top);
       EXPECT_LE(e.b, box_b);
       if (p.grounded) {
         EXPECT_EQ(e.b, box_b);
       }
+    }
+    if (p.top != box_t) {
+      EXPECT_EQ(all.t, p.top) << p.name;
     }
   }
 }

@@ -1,15 +1,11 @@
 #include "game/heroes/hero.hpp"
 
-#include <cmath>
-
 #include "game/core/families.hpp"
 #include "game/heroes/after_image.hpp"
 #include "game/heroes/block.hpp"
-#include "game/heroes/block_fake.hpp"
 #include "game/heroes/depths.hpp"
 #include "game/heroes/die_character.hpp"
 #include "game/heroes/reactor_link.hpp"
-#include "game/heroes/sign.hpp"
 
 namespace game::heroes {
 namespace {
@@ -37,11 +33,6 @@ constexpr hero_tuning kTuning{
     .hit_anim = 0.5,
     .invincible_after_hit = 40,
 };
-
-// A pixel-by-pixel approach never needs more steps than the speed it replaces, plus the one or
-// two pixels of clearance it keeps; the cap only guards against a hero already stuck in a block.
-constexpr int kNudgeSlack = 2;
-int nudge_limit(double speed) { return static_cast<int>(std::ceil(std::abs(speed))) + kNudgeSlack; }
 
 // Leaving the view: more than this far above the area, or this close to a side edge, the hero
 // loses its sideways keys.
@@ -74,16 +65,16 @@ void hero::on_destroy() {
 // The numbered steps of the frame, in their order.
 void hero::on_step() {
   const eng::sprite_id start_picture = sprite_index;
-  weapon_mode();                   // 1
+  arms_.weapon_mode(*this);        // 1
   frame_start();                   // 2
-  special_trigger();               // 3
+  special_.trigger(*this);         // 3
   if (rolling == 1) {              // 4
-    special_frame();
+    special_.frame(*this);
     return;
   }
   count_timers();                  // 5
   horizontal_control();            // 6
-  weapon_switch();                 // 7
+  arms_.weapon_switch(*this);      // 7
   if (death_check()) return;       // 8
   if (hit_stun()) return;          // 9
   horizontal_move(start_picture);  // 10
@@ -97,7 +88,25 @@ void hero::on_step() {
 // Runs after every step of the frame, so that clearing the keys outlasts the input sampler.
 void hero::on_end_step() { leave_view_check(); }
 
-void hero::show(pose p) { sprite_index = poses()[p]; }
+// A taller picture is not taken where its box would reach into a Block: a hero crouched under a
+// low ceiling stays crouched until the standing box fits there.
+void hero::show(pose p) {
+  const eng::sprite_id next = poses()[p];
+  if (next != sprite_index && !fits(next)) return;
+  sprite_index = next;
+}
+
+// A hero without a picture yet, or whose box already meets a Block (placed inside one), may take
+// any picture.
+bool hero::fits(eng::sprite_id picture) {
+  const eng::kind block = eng::of<Block>();
+  const eng::sprite_id now = sprite_index;
+  if (!has_box() || place_meeting(x, y, block)) return true;
+  sprite_index = picture;
+  const bool clear = !place_meeting(x, y, block);
+  sprite_index = now;
+  return clear;
+}
 
 void hero::show(pose p, double speed) {
   show(p);
@@ -134,7 +143,7 @@ void hero::horizontal_control() {
 }
 
 eng::real hero::walking_speed() {
-  if (weapon_stops_hero()) return 0;
+  if (arms_.stops_hero(*this)) return 0;
   if (speed_up > 0) {
     --speed_up;
     shadow_maker(*this);
@@ -158,80 +167,9 @@ bool hero::hit_stun() {
   return true;
 }
 
-void hero::horizontal_move(eng::sprite_id start_picture) {
-  if (holds_x(start_picture)) return;
-  const eng::kind block = eng::of<Block>();
-  if (place_meeting(x + hsp, y, block)) {
-    const double s = sign(hsp);
-    for (int n = nudge_limit(hsp); s != 0 && n > 0 && !place_meeting(x + s, y, block); --n) x += s;
-    hsp = 0;
-  }
-  x += hsp;
-}
-
-void hero::ground_test() {
-  const bool drop = gs().KEY_DDOWN != 0;
-  grounded = place_meeting(x, y + 1, eng::of<Block>()) || (!drop && place_meeting(x, y + 1, eng::of<Block3>())) ? 1 : 0;
-}
-
-// Whole-pixel steps from a fractional height stop up to a pixel short: the rest of the way is
-// closed so the feet rest on the ground (and the head sits one pixel under a ceiling) exactly.
-// Otherwise a hero could hover a fraction above a one-way platform and sink too little, in the
-// two frames that dropping through takes, to pass its top.
-void hero::settle_down(eng::kind k) {
-  if (const eng::instance* b = instance_place(x, y + 1, k)) {
-    const double gap = b->bbox().t - bbox().b;
-    if (gap > 0 && gap < 1 && !place_meeting(x, y + gap, k)) y += gap;
-  }
-}
-
-void hero::settle_up(eng::kind k) {
-  if (const eng::instance* b = instance_place(x, y - 2, k)) {
-    const double gap = bbox().t - 1 - b->bbox().b;
-    if (gap > 0 && gap < 1 && !place_meeting(x, y - gap - 1, k)) y -= gap;
-  }
-}
-
-// Stops one pixel below the ceiling.
-void hero::ceiling() {
-  const eng::kind block = eng::of<Block>();
-  if (!(vsp < 0 && place_meeting(x, y + vsp, block))) return;
-  for (int n = nudge_limit(vsp); n > 0 && !place_meeting(x, y - 2, block); --n) y -= 1;
-  settle_up(block);
-  vsp = 0;
-}
-
-void hero::landing() {
-  const eng::kind block = eng::of<Block>();
-  if (!(vsp > 0 && place_meeting(x, y + vsp, block))) return;
-  for (int n = nudge_limit(vsp); n > 0 && !place_meeting(x, y + 1, block); --n) y += 1;
-  settle_down(block);
-  grounded = 1;
-  vsp = 0;
-}
-
-void hero::one_way_landing() {
-  const eng::kind top = eng::of<Block3>();
-  if (gs().KEY_DDOWN != 0 || !place_meeting(x, y + vsp, top)) return;
-  for (int n = nudge_limit(vsp); n > 0 && !place_meeting(x, y + 1, top); --n) y += 1;
-  settle_down(top);
-  grounded = 1;
-  vsp = 0;
-}
-
-// The ground test comes before the move and gravity after it, so a jump rises 0, 12, 12, then
-// 1.1 less each frame: the frame after the press still counts as grounded.
-void hero::vertical_collision() {
-  ground_test();      // 11.1
-  ceiling();          // 11.2
-  landing();          // 11.3
-  one_way_landing();  // 11.4
-  y += vsp;           // 11.5
-}
-
 void hero::ground_frame() {
   const GameState& k = gs();
-  ground_firing();               // 12.1
+  arms_.ground_firing(*this);    // 12.1
   if (k.KEY_JUMP) vsp = jumpsp;  // 12.2
   if (after_shoot != 0) return;  // 12.3
   if (hsp == 0) {
@@ -244,7 +182,7 @@ void hero::ground_frame() {
 
 void hero::airborne_frame() {
   vsp += grav;
-  if (!airborne_firing()) show(pose::jump);
+  if (!arms_.airborne_firing(*this)) show(pose::jump);
 }
 
 void hero::leave_view_check() {

@@ -1,15 +1,17 @@
 #pragma once
 // The frame all five heroes share: walking and jumping on blocks and one-way platforms, hit stun
 // with the blinking invincibility after it, the death check and leaving the camera view. Each
-// hero type adds its pictures and its few details; the weapons and the specials plug into the
-// named empty steps below.
+// hero type adds its pictures and its few details; the weapons (arsenal.hpp) and the special
+// attack (specials.hpp) run in their places among the numbered steps.
 #include <array>
 #include <span>
 #include <string_view>
 
 #include "game/core/game_state.hpp"
 #include "game/core/object.hpp"
+#include "game/heroes/arsenal.hpp"
 #include "game/heroes/poses.hpp"
+#include "game/heroes/specials.hpp"
 
 namespace game::heroes {
 
@@ -58,9 +60,11 @@ class hero : public object {
 
   void show(pose p);
   void show(pose p, double speed);
+  // Whether the hero's box with this picture would stay clear of every Block.
+  bool fits(eng::sprite_id picture);
 
-  // The pieces of the ground and vertical collision, in the order the frame runs them; the
-  // specials run them too.
+  // The pieces of the ground and vertical collision (hero_ground.cpp), in the order the frame
+  // runs them; the specials run them too.
   void ground_test();
   void settle_down(eng::kind k);
   void settle_up(eng::kind k);
@@ -69,15 +73,9 @@ class hero : public object {
   void one_way_landing();
 
  private:
-  // The weapons (the arsenal) and the specials fill these steps; neither is built yet, so for
-  // now they do nothing.
-  void weapon_mode() {}                             // arsenal: single_beam, Elita's arm rocket on and off
-  void special_trigger() {}                         // specials: start on KEY_SPECIAL with a full charge
-  void special_frame() {}                           // specials: the running special's own frame
-  bool weapon_stops_hero() const { return false; }  // arsenal: weapons that hold the hero still
-  void weapon_switch() {}                           // arsenal: KEY_SWT cycles the loadout
-  void ground_firing() {}                           // arsenal: firing and its poses on the ground
-  bool airborne_firing() { return false; }          // arsenal: firing in the air; true while a firing pose shows
+  // The weapons and the special attack, each in its own files; the numbered steps call them.
+  arsenal arms_;
+  specials special_;
 
   void count_timers();
   void horizontal_control();

@@ -1,6 +1,10 @@
-// One-way platforms: landing from above and from a jump through them, dropping through only
-// with down and jump held for two frames or more, and the solid part going with the platform.
+// One-way platforms: landing from above and from a jump through them (never standing on one while
+// rising through it), dropping through only with down and jump held for two frames or more, and
+// the solid part going with the platform.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
 
 #include "fixture.hpp"
 
@@ -54,6 +58,58 @@ TEST(OneWay, AJumpFromBelowPassesUpThroughThePlatformAndLandsOnIt) {
   s.gs().KEY_JUMP = 0;
   s.run(40);
   EXPECT_TRUE(testing::stands_on(h, kPlankTop));
+}
+
+// The highest the hero's origin gets after a jump from the floor, with jump pressed on every
+// frame while it rises, and the platforms (tops) laid across its path.
+double jump_peak(std::initializer_list<double> plank_tops) {
+  hero_stage s;
+  s.floor();
+  for (const double t : plank_tops) s.ground<block_fake>(60, t, 96, 8);
+  auto& h = s.hero(100, standing_y(kFloorTop));
+  s.run();
+  double peak = h.y;
+  s.gs().KEY_JUMP = 1;
+  for (int f = 0; f < 60; ++f) {
+    const double before = h.y;
+    s.run();
+    peak = std::min(peak, h.y);
+    if (f > 1 && h.y >= before) s.gs().KEY_JUMP = 0;  // the rise is over: let go
+  }
+  return peak;
+}
+
+// Rising through a platform is not standing on it: a jump held through the pass peaks where one
+// jump peaks. The tops are where the feet pass within a pixel of the top at the start of a frame
+// (the second rise ends exactly on 216; 205.1, 195.3 and, near the top of the jump, 159.6 pass
+// 205.5, 195 and 159).
+TEST(OneWay, AJumpHeldThroughAPlatformPeaksWhereOneJumpPeaks) {
+  const double single = jump_peak({});
+  for (const double top : {216.0, 205.5, 195.0, 159.0}) {
+    EXPECT_DOUBLE_EQ(jump_peak({top}), single) << "platform top " << top;
+  }
+  EXPECT_DOUBLE_EQ(jump_peak({216.0, 195.0, 186.0}), single) << "three platforms in a stack";
+}
+
+// A hero standing on a platform that presses jump still stands in the next frame, as on a block:
+// both rise 0, 12, 12, then slow by gravity.
+TEST(OneWay, AJumpFromAPlatformRisesAsOneFromABlock) {
+  hero_stage block_stage, plank_stage;
+  block_stage.ground<heroes::Block>(60, kPlankTop, 96, 8);
+  plank_stage.ground<block_fake>(60, kPlankTop, 96, 8);
+  auto& on_block = block_stage.hero(100, standing_y(kPlankTop));
+  auto& on_plank = plank_stage.hero(100, standing_y(kPlankTop));
+  block_stage.run(2);
+  plank_stage.run(2);
+  ASSERT_TRUE(testing::stands_on(on_plank, kPlankTop));
+  block_stage.gs().KEY_JUMP = plank_stage.gs().KEY_JUMP = 1;
+  for (int f = 0; f < 40; ++f) {
+    block_stage.run();
+    plank_stage.run();
+    block_stage.gs().KEY_JUMP = plank_stage.gs().KEY_JUMP = 0;
+    ASSERT_EQ(on_plank.y, on_block.y) << "frame " << f;
+  }
+  EXPECT_TRUE(testing::stands_on(on_plank, kPlankTop));
 }
 
 TEST(OneWay, TheSolidPartIsOffWhileTheHerosFeetAreBelowTheTop) {
