@@ -8,6 +8,7 @@
 #include "art/palette.hpp"
 #include "art/pattern_rng.hpp"
 #include "art/registry.hpp"
+#include "art/texture.hpp"
 
 namespace art {
 namespace {
@@ -41,15 +42,6 @@ const area_look& look_of(int frame) { return looks[static_cast<std::size_t>(fram
 
 void paint_nothing(canvas&, int) {}  // collision shapes only
 
-// A panel that tiles: lit on its top and left rows, shaded on the bottom and right ones.
-void panel(canvas& c, int x, int y, int w, int h, const ramp& r) {
-  c.fill_rect(x, y, w, h, r[1]);
-  c.hline(x, x + w - 1, y, r[0]);
-  for (int j = y; j < y + h; ++j) c.set(x, j, r[0]);
-  c.hline(x, x + w - 1, y + h - 1, r[2]);
-  for (int j = y + 1; j < y + h; ++j) c.set(x + w - 1, j, r[2]);
-}
-
 void rivet(canvas& c, int x, int y, const ramp& r) {
   c.set(x, y, r[0]);
   c.set(x + 1, y, r[1]);
@@ -61,7 +53,7 @@ void rivet(canvas& c, int x, int y, const ramp& r) {
 
 void body_steel(canvas& c, const area_look& a) {
   const ramp r = make_ramp(a.body), d = make_ramp(a.accent);
-  panel(c, 0, 0, tile, tile, r);
+  bevel_panel(c, 0, 0, tile, tile, r);
   for (int x : {3, 11})
     for (int y : {3, 11}) rivet(c, x, y, d);
   c.hline(1, tile - 2, 7, r[2]);  // the seam between two plates
@@ -70,7 +62,7 @@ void body_steel(canvas& c, const area_look& a) {
 
 void body_industrial(canvas& c, const area_look& a) {
   const ramp r = make_ramp(a.body);
-  panel(c, 0, 0, tile, tile, r);
+  bevel_panel(c, 0, 0, tile, tile, r);
   for (int x = 2; x < tile - 1; x += 4) {  // corrugated ribs
     for (int y = 1; y < tile - 1; ++y) c.set(x, y, r[0]);
     for (int y = 1; y < tile - 1; ++y) c.set(x + 1, y, r[2]);
@@ -81,7 +73,7 @@ void body_industrial(canvas& c, const area_look& a) {
 
 void body_neon(canvas& c, const area_look& a) {
   const ramp r = make_ramp(a.body), n = make_ramp(a.accent);
-  panel(c, 0, 0, tile, tile, r);
+  bevel_panel(c, 0, 0, tile, tile, r);
   // A circuit trace that runs on into the next tile on both sides.
   c.hline(0, 5, 10, n[2]);
   c.line(5, 10, 9, 6, n[2]);
@@ -94,7 +86,7 @@ void body_neon(canvas& c, const area_look& a) {
 void body_lab(canvas& c, const area_look& a) {
   const ramp r = make_ramp(a.body);
   for (int y = 0; y < tile; y += tile / 2)
-    for (int x = 0; x < tile; x += tile / 2) panel(c, x, y, tile / 2, tile / 2, r);
+    for (int x = 0; x < tile; x += tile / 2) bevel_panel(c, x, y, tile / 2, tile / 2, r);
   const ramp t = make_ramp(a.accent);
   c.set(tile / 2 - 1, tile / 2 - 1, t[1]);  // grout studs where four tiles meet
   c.set(tile - 1, tile - 1, t[1]);
@@ -102,7 +94,7 @@ void body_lab(canvas& c, const area_look& a) {
 
 void body_core(canvas& c, const area_look& a) {
   const ramp r = make_ramp(a.body), m = make_ramp(a.accent);
-  panel(c, 0, 0, tile, tile, r);
+  bevel_panel(c, 0, 0, tile, tile, r);
   // Cracks that glow from inside.
   c.line(0, 5, 4, 7, m[2]);
   c.line(4, 7, 7, 6, m[1]);
