@@ -12,6 +12,7 @@
 #include "game/core/fitting.hpp"
 #include "game/core/game_world.hpp"
 #include "game/core/not_built.hpp"
+#include "game/core/phone.hpp"
 #include "game/core/save_file.hpp"
 #include "game/core/screen_ids.hpp"
 #include "game/core/sfx.hpp"
@@ -45,7 +46,7 @@ void splash_start(eng::world& w) {
   auto& gs = G(w).gs;
   release_textures(w);
   set_startup_defaults(gs);
-  if (w.svc().kind == eng::platform_kind::android && w.svc().adverts) w.svc().adverts->init(G(w).cfg.ad_unit_id);
+  if (auto* ads = phone_adverts(w); ads && w.svc().kind == eng::platform_kind::android) ads->init(G(w).cfg.ad_unit_id);
   gs.SAVE_NAME = std::string(kSaveName);
   if (auto* st = storage(w)) save_init(gs, *st, gs.SAVE_NAME);
   w.goto_screen(title_screen);
@@ -53,8 +54,7 @@ void splash_start(eng::world& w) {
 
 void title_start(eng::world& w) {
   auto& gs = G(w).gs;
-  auto& svc = w.svc();
-  if (svc.is_phone() && svc.leaderboard && !svc.leaderboard->signed_in()) svc.leaderboard->sign_in();
+  if (auto* board = phone_leaderboard(w); board && !board->signed_in()) board->sign_in();
   w.sound().stop_all();
   set_title_values(gs);
   fit_screens(w);
@@ -92,10 +92,10 @@ namespace {
 // ---- menu screens (their own subsystem builds them; until then they say so) --------------------
 
 void load_advert(eng::world& w) {
-  if (w.svc().is_phone() && w.svc().adverts) w.svc().adverts->load();
+  if (auto* ads = phone_adverts(w)) ads->load();
 }
 void show_advert(eng::world& w) {
-  if (w.svc().is_phone() && w.svc().adverts) w.svc().adverts->show();
+  if (auto* ads = phone_adverts(w)) ads->show();
 }
 
 // Screens that open with a fade-in.

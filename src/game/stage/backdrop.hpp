@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "game/core/depths.hpp"
 #include "game/core/object.hpp"
 
 namespace game {
@@ -34,7 +35,6 @@ inline constexpr std::array<backdrop_row, 5> kBackdrops{{
     {"elita_back09", -10, "bg_overlay_rain", overlay_motion::falls_wide, 0.8},
 }};
 
-inline constexpr int kBackdropDepth = 1000000;  // behind every other thing of a stage
 inline constexpr double kOverlayScroll = 3;     // pixels per frame
 
 class backdrop : public object {

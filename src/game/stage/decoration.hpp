@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "game/core/depths.hpp"
 #include "game/core/object.hpp"
 
 namespace game {
@@ -24,8 +25,6 @@ inline constexpr std::array<decoration_row, 5> kDecorations{{
     {"sp_rain", 1, false, 0.8},
     {"sp_wheel", 1, false, 1},
 }};
-
-inline constexpr int kDecorationDepth = 50;  // behind the pieces of play, in front of the sky
 
 class decoration : public object {
  public:
