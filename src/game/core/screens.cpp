@@ -16,6 +16,7 @@
 #include "game/core/save_file.hpp"
 #include "game/core/screen_ids.hpp"
 #include "game/core/sfx.hpp"
+#include "game/stage/backdrop.hpp"
 #include "game/stage/level.hpp"
 
 namespace game {
@@ -132,9 +133,9 @@ const char* screen_name(int index) {
   return index >= 0 && index < kScreenCount ? kScreenNames[static_cast<std::size_t>(index)] : "";
 }
 
-eng::instance* create_named(eng::world& w, const char* type, double x, double y) {
+eng::instance* create_named(eng::world& w, std::string_view type, double x, double y) {
   const int t = w.types().find(type);
-  if (t < 0) throw std::logic_error(std::string("type not registered: ") + type);
+  if (t < 0) throw std::logic_error("type not registered: " + std::string(type));
   return w.create(t, x, y);
 }
 
@@ -167,7 +168,6 @@ void add_screens(eng::world& w) {
 // ---- area screens ------------------------------------------------------------------------------
 
 namespace {
-constexpr std::array<const char*, 5> kBackdrops{"bg_set1", "bg_set2", "bg_set3", "bg_set4", "bg_set6"};
 constexpr std::array<const char*, 5> kStageMusic{"stage_1", "stage_2", "stage_3", "stage_4", "stage_5"};
 constexpr int kStageMusicPriority = 8;
 }  // namespace
@@ -183,7 +183,7 @@ void area_start(eng::world& w) {
   w.view().visible = true;
   create_named(w, "generator_hero", gs.startX, gs.startY);              // 4
   create_named(w, "interface_generator", 0, 0);                         // 5
-  create_named(w, kBackdrops[static_cast<std::size_t>(area)], 0, 0);    // 6
+  create_named(w, kBackdrops[static_cast<std::size_t>(area)].type, 0, 0);  // 6
   create_named(w, "Draw_buttons", 0, 0);                                // 7
   w.sound().stop_all();                                                 // 8
   play_music(w, art::snd(kStageMusic[static_cast<std::size_t>(area)]), kStageMusicPriority);
