@@ -251,16 +251,16 @@ struct arrow_pic {
   int dx, dy;
 };
 
-constexpr std::array<arrow_pic, 8> arrows{{
-    {"sp_arw_up", 0, -1},
-    {"sp_arw_down", 0, 1},
-    {"sp_arw_left", -1, 0},
-    {"sp_arw_right", 1, 0},
-    {"sp_arw_lf_up", -1, -1},
-    {"sp_arw_lf_dwn", -1, 1},
-    {"sp_arw_rg_up", 1, -1},
-    {"sp_arw_rg_dwn", 1, 1},
-}};
+constexpr std::array arrows{
+    arrow_pic{.name = "sp_arw_up", .dx = 0, .dy = -1},
+    arrow_pic{.name = "sp_arw_down", .dx = 0, .dy = 1},
+    arrow_pic{.name = "sp_arw_left", .dx = -1, .dy = 0},
+    arrow_pic{.name = "sp_arw_right", .dx = 1, .dy = 0},
+    arrow_pic{.name = "sp_arw_lf_up", .dx = -1, .dy = -1},
+    arrow_pic{.name = "sp_arw_lf_dwn", .dx = -1, .dy = 1},
+    arrow_pic{.name = "sp_arw_rg_up", .dx = 1, .dy = -1},
+    arrow_pic{.name = "sp_arw_rg_dwn", .dx = 1, .dy = 1},
+};
 
 void paint_arrow(canvas& c, int dx, int dy) {
   c.fill_rect(0, 0, tile, tile, hex(0x301040, 140));
@@ -281,7 +281,7 @@ void paint_arrow_n(canvas& c, int) {
 
 template <std::size_t... I>
 void add_arrows(registry& r, std::index_sequence<I...>) {
-  (r.picture(arrows[I].name, tile, tile, 0, 0, 1, paint_arrow_n<I>), ...);
+  (r.picture({.name = arrows[I].name, .w = tile, .h = tile, .paint = paint_arrow_n<I>}), ...);
 }
 
 void paint_probe(canvas& c, int) { c.fill_rect(0, 0, c.w(), c.h(), hex(0xff4ad8)); }
@@ -291,18 +291,20 @@ void paint_probe(canvas& c, int) { c.fill_rect(0, 0, c.w(), c.h(), hex(0xff4ad8)
 void add_platform_art(registry& r) {
   // Ground pieces: origin at the top-left and a box over the whole picture, so a layout's
   // rectangle is the piece's box exactly.
-  r.picture("sp_block", tile, tile, 0, 0, area_count, paint_block);
-  r.picture("sp_block_top", tile, surface_h, 0, 0, area_count, paint_block_top);
-  r.picture("sp_block_fake", tile, tile, 0, 0, area_count, paint_plank);
-  r.picture("sp_block3", tile, tile, 0, 0, 1, paint_nothing);
-  r.picture("sp_follow_line_right", tile, tile, 0, 0, belt_frames, paint_belt_right);
-  r.picture("sp_follow_line_left", tile, tile, 0, 0, belt_frames, paint_belt_left);
+  r.picture({.name = "sp_block", .w = tile, .h = tile, .frames = area_count, .paint = paint_block});
+  r.picture({.name = "sp_block_top", .w = tile, .h = surface_h, .frames = area_count, .paint = paint_block_top});
+  r.picture({.name = "sp_block_fake", .w = tile, .h = tile, .frames = area_count, .paint = paint_plank});
+  r.picture({.name = "sp_block3", .w = tile, .h = tile, .paint = paint_nothing});
+  r.picture({.name = "sp_follow_line_right", .w = tile, .h = tile, .frames = belt_frames, .paint = paint_belt_right});
+  r.picture({.name = "sp_follow_line_left", .w = tile, .h = tile, .frames = belt_frames, .paint = paint_belt_left});
   // Carriers: the deck's top-left is the origin; their touch boxes reach above the deck.
-  r.picture("sp_follower", lift_w, lift_h, 0, 0, lift_frames, paint_lift);
-  r.picture("sp_follower_mask", lift_w, lift_h + reach_above, 0, reach_above, 1, paint_nothing);
-  r.picture("sp_falling_platform", lift_w, lift_h, 0, 0, 1, paint_slab);
-  r.picture("sp_follower_falling", lift_w, lift_h + reach_above, 0, reach_above, 1, paint_nothing);
-  r.picture("sp_small_collision", 4, 4, 0, 0, 1, paint_probe);
+  r.picture({.name = "sp_follower", .w = lift_w, .h = lift_h, .frames = lift_frames, .paint = paint_lift});
+  r.picture({.name = "sp_follower_mask", .w = lift_w, .h = lift_h + reach_above, .oy = reach_above,
+             .paint = paint_nothing});
+  r.picture({.name = "sp_falling_platform", .w = lift_w, .h = lift_h, .paint = paint_slab});
+  r.picture({.name = "sp_follower_falling", .w = lift_w, .h = lift_h + reach_above, .oy = reach_above,
+             .paint = paint_nothing});
+  r.picture({.name = "sp_small_collision", .w = 4, .h = 4, .paint = paint_probe});
   add_arrows(r, std::make_index_sequence<arrows.size()>{});
 }
 

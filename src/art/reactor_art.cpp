@@ -332,19 +332,31 @@ constexpr sound_recipe kPickup{.wave = waveform::square,
 }  // namespace
 
 void add_reactor_art(registry& r) {
-  r.picture("engine", 48, 64, 24, 32, kEngineFrames, paint_engine, 2, 2, 45, 63);
-  r.picture("explosion1", 32, 32, 16, 16, kSmallBurst.frames, paint_explosion1);
-  r.picture("explosion2", 48, 48, 24, 24, kBigBurst.frames, paint_explosion2);
-  r.picture("explosion_reactor", 64, 96, 32, 48, kReactorBurstFrames, paint_explosion_reactor);
+  r.picture({.name = "engine", .w = 48, .h = 64, .ox = 24, .oy = 32, .frames = kEngineFrames, .paint = paint_engine,
+             .box = {.l = 2, .t = 2, .r = 45, .b = 63}});
+  r.picture({.name = "explosion1", .w = 32, .h = 32, .ox = 16, .oy = 16, .frames = kSmallBurst.frames,
+             .paint = paint_explosion1});
+  r.picture({.name = "explosion2", .w = 48, .h = 48, .ox = 24, .oy = 24, .frames = kBigBurst.frames,
+             .paint = paint_explosion2});
+  r.picture({.name = "explosion_reactor", .w = 64, .h = 96, .ox = 32, .oy = 48, .frames = kReactorBurstFrames,
+             .paint = paint_explosion_reactor});
   // Anchored at its foot: a cell stands on the ground at its spot.
-  r.picture("energy_obj", 16, 22, 8, 20, kCellFrames, paint_cell, 3, 1, 12, 19);
-  r.picture("sp_energy_bar", kGaugeW, kGaugeH, 0, 0, kHealthSegments + 1, paint_health_gauge<0>);
-  r.picture("sp_energy_z", kGaugeW, kGaugeH, 0, 0, kHealthSegments + 1, paint_health_gauge<1>);
-  r.picture("sp_energy_n", kGaugeW, kGaugeH, 0, 0, kHealthSegments + 1, paint_health_gauge<2>);
-  r.picture("sp_energy_o", kGaugeW, kGaugeH, 0, 0, kHealthSegments + 1, paint_health_gauge<3>);
-  r.picture("sp_energy_ni", kGaugeW, kGaugeH, 0, 0, kHealthSegments + 1, paint_health_gauge<4>);
-  r.picture("sp_power_bar", kGaugeW, kGaugeH, 0, 0, kEnergySegments + 1, paint_power_bar);
-  r.picture("sp_energy_r", kBatteryW, kBatteryH, 0, kBatteryH / 2.0, kBatterySegments + 1, paint_battery);
+  r.picture({.name = "energy_obj", .w = 16, .h = 22, .ox = 8, .oy = 20, .frames = kCellFrames, .paint = paint_cell,
+             .box = {.l = 3, .t = 1, .r = 12, .b = 19}});
+  r.picture({.name = "sp_energy_bar", .w = kGaugeW, .h = kGaugeH, .frames = kHealthSegments + 1,
+             .paint = paint_health_gauge<0>});
+  r.picture({.name = "sp_energy_z", .w = kGaugeW, .h = kGaugeH, .frames = kHealthSegments + 1,
+             .paint = paint_health_gauge<1>});
+  r.picture({.name = "sp_energy_n", .w = kGaugeW, .h = kGaugeH, .frames = kHealthSegments + 1,
+             .paint = paint_health_gauge<2>});
+  r.picture({.name = "sp_energy_o", .w = kGaugeW, .h = kGaugeH, .frames = kHealthSegments + 1,
+             .paint = paint_health_gauge<3>});
+  r.picture({.name = "sp_energy_ni", .w = kGaugeW, .h = kGaugeH, .frames = kHealthSegments + 1,
+             .paint = paint_health_gauge<4>});
+  r.picture({.name = "sp_power_bar", .w = kGaugeW, .h = kGaugeH, .frames = kEnergySegments + 1,
+             .paint = paint_power_bar});
+  r.picture({.name = "sp_energy_r", .w = kBatteryW, .h = kBatteryH, .oy = kBatteryH / 2.0,
+             .frames = kBatterySegments + 1, .paint = paint_battery});
   r.sound("snd_low_energy", kLowEnergy);
   r.sound("snd_pik4", kPickup);
 }

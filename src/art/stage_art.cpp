@@ -636,21 +636,25 @@ void paint_fighter(canvas& c, int frame) {
 void add_stage_music(registry& r);  // stage_music.cpp
 
 void add_stage_art(registry& r) {
-  r.picture("elita_back00", kBackW, kBackH, kBackOx, 0, 1, paint_back_city);
-  r.picture("elita_back02", kBackW, kBackH, kBackOx, 0, 1, paint_back_port);
-  r.picture("elita_back04", kBackW, kBackH, kBackOx, 0, 1, paint_back_core);
-  r.picture("elita_back07", kBackW, kBackH, kBackOx, 0, 1, paint_back_refinery);
-  r.picture("elita_back09", kBackW, kBackH, kBackOx, 0, 1, paint_back_orbital);
-  r.picture("bg_overlay_haze", kHazeW, kHazeH, 0, 0, 1, paint_haze);
-  r.picture("bg_overlay_rain", kRainW, kRainH, 0, 0, 1, paint_rain_streaks);
-  r.picture("bg_overlay_data", kDataW, kDataH, 0, 0, 1, paint_data_lines);
-  r.picture("bg_menu_back", kMenuTile, kMenuTile, 0, 0, 1, paint_menu_back);
-  r.picture("sp_brush", 24, 24, 12, 24, kBrushFrames, paint_brush);
-  r.picture("sp_eng_anim", 32, 32, 16, 32, kEngFrames, paint_eng_anim);
-  r.picture("sp_lv2_light", 16, 16, 8, 16, kLightFrames, paint_lv2_light);
-  r.picture("sp_rain", kRainStripW, kRainStripH, 0, kRainStripH, kRainFrames, paint_rain_splash);
-  r.picture("sp_wheel", 32, 32, 16, 16, kWheelFrames, paint_wheel);
-  r.picture("sp_fighter", 24, 12, 12, 6, kFighterFrames, paint_fighter);
+  r.picture({.name = "elita_back00", .w = kBackW, .h = kBackH, .ox = kBackOx, .paint = paint_back_city});
+  r.picture({.name = "elita_back02", .w = kBackW, .h = kBackH, .ox = kBackOx, .paint = paint_back_port});
+  r.picture({.name = "elita_back04", .w = kBackW, .h = kBackH, .ox = kBackOx, .paint = paint_back_core});
+  r.picture({.name = "elita_back07", .w = kBackW, .h = kBackH, .ox = kBackOx, .paint = paint_back_refinery});
+  r.picture({.name = "elita_back09", .w = kBackW, .h = kBackH, .ox = kBackOx, .paint = paint_back_orbital});
+  r.picture({.name = "bg_overlay_haze", .w = kHazeW, .h = kHazeH, .paint = paint_haze});
+  r.picture({.name = "bg_overlay_rain", .w = kRainW, .h = kRainH, .paint = paint_rain_streaks});
+  r.picture({.name = "bg_overlay_data", .w = kDataW, .h = kDataH, .paint = paint_data_lines});
+  r.picture({.name = "bg_menu_back", .w = kMenuTile, .h = kMenuTile, .paint = paint_menu_back});
+  r.picture({.name = "sp_brush", .w = 24, .h = 24, .ox = 12, .oy = 24, .frames = kBrushFrames, .paint = paint_brush});
+  r.picture({.name = "sp_eng_anim", .w = 32, .h = 32, .ox = 16, .oy = 32, .frames = kEngFrames,
+             .paint = paint_eng_anim});
+  r.picture({.name = "sp_lv2_light", .w = 16, .h = 16, .ox = 8, .oy = 16, .frames = kLightFrames,
+             .paint = paint_lv2_light});
+  r.picture({.name = "sp_rain", .w = kRainStripW, .h = kRainStripH, .oy = kRainStripH, .frames = kRainFrames,
+             .paint = paint_rain_splash});
+  r.picture({.name = "sp_wheel", .w = 32, .h = 32, .ox = 16, .oy = 16, .frames = kWheelFrames, .paint = paint_wheel});
+  r.picture({.name = "sp_fighter", .w = 24, .h = 12, .ox = 12, .oy = 6, .frames = kFighterFrames,
+             .paint = paint_fighter});
   add_stage_music(r);
 }
 
