@@ -27,10 +27,7 @@ class row_base : public eng::instance {
 };
 
 template <std::size_t I>
-class row_of : public row_base {
- public:
-  row_of() : row_base(kTestRows[I]) {}
-};
+using test_row_of = eng::row_of<row_base, kTestRows, I>;
 
 class before_rows : public eng::instance {};
 
@@ -38,13 +35,13 @@ TEST(TypeRows, EveryRowIsATypeInTableOrderBuiltOnItsRow) {
   eng::type_registry r;
   const int fam = r.add_family("tabled");
   const int first = r.add<before_rows>("before_rows");
-  eng::add_rows<row_of>(r, kTestRows, {fam});
+  eng::add_rows<test_row_of>(r, kTestRows, {fam});
 
   for (std::size_t n = 0; n < kTestRows.size(); ++n) {
     SCOPED_TRACE(kTestRows[n].type);
     const int id = r.find(kTestRows[n].type);
     EXPECT_EQ(id, first + 1 + static_cast<int>(n));
-    EXPECT_EQ(eng::row_type<row_of>(kTestRows, n), id);
+    EXPECT_EQ(eng::row_type<test_row_of>(kTestRows, n), id);
     EXPECT_TRUE(r.is_a(id, eng::family_kind(fam)));
     const auto made = r.at(id).make();
     const auto* built = dynamic_cast<const row_base*>(made.get());

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/kind.hpp"
+#include "engine/type_rows.hpp"
 #include "game/core/object.hpp"
 
 namespace game::heroes {
@@ -42,10 +43,7 @@ class arrow_marker : public object {
 };
 
 template <std::size_t I>
-class arrow_of : public arrow_marker {
- public:
-  arrow_of() : arrow_marker(kArrows[I]) {}
-};
+using arrow_of = eng::row_of<arrow_marker, kArrows, I>;
 
 // The object kind of arrow n (a row of kArrows), once the types are registered.
 eng::kind arrow_kind(std::size_t n);

@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/type_rows.hpp"
 #include "game/core/object.hpp"
 
 namespace game {
@@ -43,9 +44,6 @@ class energy_generator : public object {
 };
 
 template <std::size_t I>
-class energy_generator_of : public energy_generator {
- public:
-  energy_generator_of() : energy_generator(kCellGenerators[I]) {}
-};
+using energy_generator_of = eng::row_of<energy_generator, kCellGenerators, I>;
 
 }  // namespace game

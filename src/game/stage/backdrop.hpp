@@ -8,6 +8,7 @@
 
 #include "game/core/depths.hpp"
 #include "game/core/game_state.hpp"
+#include "engine/type_rows.hpp"
 #include "game/core/object.hpp"
 
 namespace game {
@@ -67,9 +68,6 @@ class backdrop : public object {
 };
 
 template <std::size_t I>
-class backdrop_of : public backdrop {
- public:
-  backdrop_of() : backdrop(kBackdrops[I]) {}
-};
+using backdrop_of = eng::row_of<backdrop, kBackdrops, I>;
 
 }  // namespace game

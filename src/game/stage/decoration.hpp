@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/core/depths.hpp"
+#include "engine/type_rows.hpp"
 #include "game/core/object.hpp"
 
 namespace game {
@@ -40,9 +41,6 @@ class decoration : public object {
 };
 
 template <std::size_t I>
-class decoration_of : public decoration {
- public:
-  decoration_of() : decoration(kDecorations[I]) {}
-};
+using decoration_of = eng::row_of<decoration, kDecorations, I>;
 
 }  // namespace game

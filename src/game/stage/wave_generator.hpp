@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/core/game_state.hpp"
+#include "engine/type_rows.hpp"
 #include "game/core/object.hpp"
 
 namespace game {
@@ -41,9 +42,6 @@ class wave_generator : public object {
 };
 
 template <std::size_t I>
-class wave_generator_of : public wave_generator {
- public:
-  wave_generator_of() : wave_generator(kWaveDirectors[I]) {}
-};
+using wave_generator_of = eng::row_of<wave_generator, kWaveDirectors, I>;
 
 }  // namespace game
