@@ -168,7 +168,7 @@ void add_screens(eng::world& w) {
 // ---- area screens ------------------------------------------------------------------------------
 
 namespace {
-constexpr std::array<const char*, 5> kStageMusic{"stage_1", "stage_2", "stage_3", "stage_4", "stage_5"};
+constexpr std::array<const char*, kAreaCount> kStageMusic{"stage_1", "stage_2", "stage_3", "stage_4", "stage_5"};
 constexpr int kStageMusicPriority = 8;
 }  // namespace
 
