@@ -243,13 +243,17 @@ constexpr sound_recipe kGunChange{.wave = waveform::square,
 
 void add_control_art(registry& r) {
   constexpr int frames = 2;  // up, pressed
-  r.picture("b_dn", 40, 40, 20, 20, frames, paint_arrow_button<0, 1>);
-  r.picture("b_lf", 40, 40, 20, 20, frames, paint_arrow_button<-1, 0>);
-  r.picture("b_rg", 40, 40, 20, 20, frames, paint_arrow_button<1, 0>);
-  r.picture("b_A", 48, 48, 24, 24, frames, paint_attack_button);
-  r.picture("b_B", 48, 48, 24, 24, frames, paint_jump_button);
-  r.picture("sp_joy", 32, 32, 16, 16, 1, paint_knob);
-  r.picture("sp_bspecial", 56, 56, 28, 28, kChargeFrames, paint_special);
+  r.picture({.name = "b_dn", .w = 40, .h = 40, .ox = 20, .oy = 20, .frames = frames,
+             .paint = paint_arrow_button<0, 1>});
+  r.picture({.name = "b_lf", .w = 40, .h = 40, .ox = 20, .oy = 20, .frames = frames,
+             .paint = paint_arrow_button<-1, 0>});
+  r.picture({.name = "b_rg", .w = 40, .h = 40, .ox = 20, .oy = 20, .frames = frames,
+             .paint = paint_arrow_button<1, 0>});
+  r.picture({.name = "b_A", .w = 48, .h = 48, .ox = 24, .oy = 24, .frames = frames, .paint = paint_attack_button});
+  r.picture({.name = "b_B", .w = 48, .h = 48, .ox = 24, .oy = 24, .frames = frames, .paint = paint_jump_button});
+  r.picture({.name = "sp_joy", .w = 32, .h = 32, .ox = 16, .oy = 16, .paint = paint_knob});
+  r.picture({.name = "sp_bspecial", .w = 56, .h = 56, .ox = 28, .oy = 28, .frames = kChargeFrames,
+             .paint = paint_special});
   r.sound("gun_change_sound", kGunChange);
 }
 

@@ -31,8 +31,8 @@ sound_recipe click() {
 }  // namespace
 
 void add_core_art(registry& r) {
-  r.picture("sp_fade", fade_size, fade_size, 0, 0, 1, paint_fade);
-  r.picture("Title_Main", title_card_w, title_card_h, 0, 0, 1, paint_title_card);
+  r.picture({.name = "sp_fade", .w = fade_size, .h = fade_size, .paint = paint_fade});
+  r.picture({.name = "Title_Main", .w = title_card_w, .h = title_card_h, .paint = paint_title_card});
   r.music("menu_snd", menu_theme());
   r.sound("snd_click", click());
 }

@@ -22,19 +22,25 @@ struct font_style {
   int line_gap;  // pixels between lines
   rgba top, bottom;  // ink from the top of the capitals down to the baseline
   bool bevel;        // lit top-left edges and shaded bottom-right ones
-  rgba lit, shade;
+  rgba lit{}, shade{};
   rgba outline;
 };
 
 constexpr rgba ink_outline = hex(0x0b0b16);
-constexpr std::array<font_style, 4> styles{{
-    {"fnt_small", "font_small", "fnt_small_glyphs", 1, 0, 1, 1, hex(0xffffff), hex(0xffffff), false, {}, {}, ink_outline},
-    {"fnt_big", "font_big", "fnt_big_glyphs", 3, 1, 2, 3, hex(0xffffff), hex(0xc0cce0), true, hex(0xffffff),
-     hex(0x8c9ab8), ink_outline},
-    {"fnt_menu", "font_menu", "fnt_menu_glyphs", 2, 1, 2, 2, hex(0xffffff), hex(0xc8d0e0), false, {}, {}, ink_outline},
-    {"fnt_tutorial", "font_tutorial", "fnt_tutorial_glyphs", 2, 0, 2, 4, hex(0xffffff), hex(0xe2e6ee), false, {}, {},
-     ink_outline},
-}};
+constexpr std::array styles{
+    font_style{.name = "fnt_small", .alias = "font_small", .sheet = "fnt_small_glyphs", .grow = 1, .bold = 0,
+               .spacing = 1, .line_gap = 1, .top = hex(0xffffff), .bottom = hex(0xffffff), .bevel = false,
+               .outline = ink_outline},
+    font_style{.name = "fnt_big", .alias = "font_big", .sheet = "fnt_big_glyphs", .grow = 3, .bold = 1, .spacing = 2,
+               .line_gap = 3, .top = hex(0xffffff), .bottom = hex(0xc0cce0), .bevel = true, .lit = hex(0xffffff),
+               .shade = hex(0x8c9ab8), .outline = ink_outline},
+    font_style{.name = "fnt_menu", .alias = "font_menu", .sheet = "fnt_menu_glyphs", .grow = 2, .bold = 1,
+               .spacing = 2, .line_gap = 2, .top = hex(0xffffff), .bottom = hex(0xc8d0e0), .bevel = false,
+               .outline = ink_outline},
+    font_style{.name = "fnt_tutorial", .alias = "font_tutorial", .sheet = "fnt_tutorial_glyphs", .grow = 2,
+               .bold = 0, .spacing = 2, .line_gap = 4, .top = hex(0xffffff), .bottom = hex(0xe2e6ee), .bevel = false,
+               .outline = ink_outline},
+};
 
 constexpr int outline_margin = 1;  // each glyph rectangle has room for its outline all round
 constexpr int sheet_width_per_grow = 256;
@@ -108,7 +114,7 @@ void add_fonts(registry& r, std::index_sequence<I...>) {
   for (std::size_t i = 0; i < styles.size(); ++i) {
     const font_style& s = styles[i];
     sheet_plan p = plan_sheet(s);
-    r.picture(std::string(s.sheet), p.w, p.h, 0, 0, 1, painters[i]);
+    r.picture({.name = s.sheet, .w = p.w, .h = p.h, .paint = painters[i]});
     r.font(std::string(s.name), std::move(p.def));
     r.font_alias(std::string(s.alias), s.name);
   }

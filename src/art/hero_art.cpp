@@ -33,11 +33,11 @@ constexpr crouch_tops kCrouchTop{.elita = 15, .zeta = 15, .neva = 15, .oni = 14,
 template <hero H>
 constexpr std::array<hero_picture, 5> common_poses(const char* stand, const char* run, const char* jump,
                                                     const char* duck, const char* hit, int duck_top) {
-  return {{{stand, stand_frames, paint_pose<H, pose::stand>},
-           {run, run_frames, paint_pose<H, pose::run>},
-           {jump, jump_frames, paint_pose<H, pose::jump>},
-           {duck, duck_frames, paint_pose<H, pose::duck>, duck_top},
-           {hit, hit_frames, paint_pose<H, pose::hit>}}};
+  return {{{.name = stand, .frames = stand_frames, .paint = paint_pose<H, pose::stand>},
+           {.name = run, .frames = run_frames, .paint = paint_pose<H, pose::run>},
+           {.name = jump, .frames = jump_frames, .paint = paint_pose<H, pose::jump>},
+           {.name = duck, .frames = duck_frames, .paint = paint_pose<H, pose::duck>, .box_t = duck_top},
+           {.name = hit, .frames = hit_frames, .paint = paint_pose<H, pose::hit>}}};
 }
 
 constexpr auto elita_poses = common_poses<hero::elita>("sp_elita_stand", "sp_elita_run", "sp_elita_jump",
@@ -53,24 +53,25 @@ constexpr auto oni_poses =
 
 // Nick guards instead of ducking; Elita has her launcher poses and her roll.
 constexpr std::array<hero_picture, 6> nic_poses{{
-    {"sp_nic_stand", stand_frames, paint_pose<hero::nic, pose::stand>},
-    {"sp_nic_run", run_frames, paint_pose<hero::nic, pose::run>},
-    {"sp_nic_jump", jump_frames, paint_pose<hero::nic, pose::jump>},
-    {"sp_nic_shield", shield_frames, paint_pose<hero::nic, pose::shield>, kCrouchTop.nic},
-    {"sp_nic_parry", parry_frames, paint_pose<hero::nic, pose::parry>, kCrouchTop.nic},
-    {"sp_nic_hit", hit_frames, paint_pose<hero::nic, pose::hit>},
+    {.name = "sp_nic_stand", .frames = stand_frames, .paint = paint_pose<hero::nic, pose::stand>},
+    {.name = "sp_nic_run", .frames = run_frames, .paint = paint_pose<hero::nic, pose::run>},
+    {.name = "sp_nic_jump", .frames = jump_frames, .paint = paint_pose<hero::nic, pose::jump>},
+    {.name = "sp_nic_shield", .frames = shield_frames, .paint = paint_pose<hero::nic, pose::shield>, .box_t = kCrouchTop.nic},
+    {.name = "sp_nic_parry", .frames = parry_frames, .paint = paint_pose<hero::nic, pose::parry>, .box_t = kCrouchTop.nic},
+    {.name = "sp_nic_hit", .frames = hit_frames, .paint = paint_pose<hero::nic, pose::hit>},
 }};
 constexpr std::array<hero_picture, 4> elita_extra{{
-    {"sp_elita_stand2", stand_frames, paint_pose<hero::elita, pose::stand2>},
-    {"sp_elita_run2", run_frames, paint_pose<hero::elita, pose::run2>},
-    {"sp_elita_jump2", jump_frames, paint_pose<hero::elita, pose::jump2>},
-    {"sp_elita_roll", roll_frames, paint_roll},
+    {.name = "sp_elita_stand2", .frames = stand_frames, .paint = paint_pose<hero::elita, pose::stand2>},
+    {.name = "sp_elita_run2", .frames = run_frames, .paint = paint_pose<hero::elita, pose::run2>},
+    {.name = "sp_elita_jump2", .frames = jump_frames, .paint = paint_pose<hero::elita, pose::jump2>},
+    {.name = "sp_elita_roll", .frames = roll_frames, .paint = paint_roll},
 }};
 
 template <std::size_t N>
 void add_poses(registry& r, const std::array<hero_picture, N>& pics) {
   for (const auto& p : pics)
-    r.picture(p.name, pose_w, pose_h, pose_ox, pose_oy, p.frames, p.paint, body_l, p.box_t, body_r, body_b);
+    r.picture({.name = p.name, .w = pose_w, .h = pose_h, .ox = pose_ox, .oy = pose_oy, .frames = p.frames,
+               .paint = p.paint, .box = {.l = body_l, .t = p.box_t, .r = body_r, .b = body_b}});
 }
 
 }  // namespace
@@ -82,10 +83,13 @@ void add_hero_art(registry& r) {
   add_poses(r, neva_poses);
   add_poses(r, oni_poses);
   add_poses(r, nic_poses);
-  r.picture("sp_elita_die", die_w, die_h, die_ox, die_oy, die_frames, paint_die);
-  r.picture("sp_elita_rocket", rocket_w, rocket_h, rocket_ox, rocket_oy, rocket_frames, paint_rocket);
-  r.picture("sp_nic_shield_fx", barrier_w, barrier_h, barrier_w / 2, barrier_h / 2, barrier_frames, paint_shield_fx,
-            barrier_box_l, barrier_box_t, barrier_box_r, barrier_box_b);
+  r.picture({.name = "sp_elita_die", .w = die_w, .h = die_h, .ox = die_ox, .oy = die_oy, .frames = die_frames,
+             .paint = paint_die});
+  r.picture({.name = "sp_elita_rocket", .w = rocket_w, .h = rocket_h, .ox = rocket_ox, .oy = rocket_oy,
+             .frames = rocket_frames, .paint = paint_rocket});
+  r.picture({.name = "sp_nic_shield_fx", .w = barrier_w, .h = barrier_h, .ox = barrier_w / 2, .oy = barrier_h / 2,
+             .frames = barrier_frames, .paint = paint_shield_fx,
+             .box = {.l = barrier_box_l, .t = barrier_box_t, .r = barrier_box_r, .b = barrier_box_b}});
 }
 
 }  // namespace art

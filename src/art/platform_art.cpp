@@ -8,6 +8,7 @@
 #include "art/palette.hpp"
 #include "art/pattern_rng.hpp"
 #include "art/registry.hpp"
+#include "art/texture.hpp"
 
 namespace art {
 namespace {
@@ -41,15 +42,6 @@ const area_look& look_of(int frame) { return looks[static_cast<std::size_t>(fram
 
 void paint_nothing(canvas&, int) {}  // collision shapes only
 
-// A panel that tiles: lit on its top and left rows, shaded on the bottom and right ones.
-void panel(canvas& c, int x, int y, int w, int h, const ramp& r) {
-  c.fill_rect(x, y, w, h, r[1]);
-  c.hline(x, x + w - 1, y, r[0]);
-  for (int j = y; j < y + h; ++j) c.set(x, j, r[0]);
-  c.hline(x, x + w - 1, y + h - 1, r[2]);
-  for (int j = y + 1; j < y + h; ++j) c.set(x + w - 1, j, r[2]);
-}
-
 void rivet(canvas& c, int x, int y, const ramp& r) {
   c.set(x, y, r[0]);
   c.set(x + 1, y, r[1]);
@@ -61,7 +53,7 @@ void rivet(canvas& c, int x, int y, const ramp& r) {
 
 void body_steel(canvas& c, const area_look& a) {
   const ramp r = make_ramp(a.body), d = make_ramp(a.accent);
-  panel(c, 0, 0, tile, tile, r);
+  bevel_panel(c, 0, 0, tile, tile, r);
   for (int x : {3, 11})
     for (int y : {3, 11}) rivet(c, x, y, d);
   c.hline(1, tile - 2, 7, r[2]);  // the seam between two plates
@@ -70,7 +62,7 @@ void body_steel(canvas& c, const area_look& a) {
 
 void body_industrial(canvas& c, const area_look& a) {
   const ramp r = make_ramp(a.body);
-  panel(c, 0, 0, tile, tile, r);
+  bevel_panel(c, 0, 0, tile, tile, r);
   for (int x = 2; x < tile - 1; x += 4) {  // corrugated ribs
     for (int y = 1; y < tile - 1; ++y) c.set(x, y, r[0]);
     for (int y = 1; y < tile - 1; ++y) c.set(x + 1, y, r[2]);
@@ -81,7 +73,7 @@ void body_industrial(canvas& c, const area_look& a) {
 
 void body_neon(canvas& c, const area_look& a) {
   const ramp r = make_ramp(a.body), n = make_ramp(a.accent);
-  panel(c, 0, 0, tile, tile, r);
+  bevel_panel(c, 0, 0, tile, tile, r);
   // A circuit trace that runs on into the next tile on both sides.
   c.hline(0, 5, 10, n[2]);
   c.line(5, 10, 9, 6, n[2]);
@@ -94,7 +86,7 @@ void body_neon(canvas& c, const area_look& a) {
 void body_lab(canvas& c, const area_look& a) {
   const ramp r = make_ramp(a.body);
   for (int y = 0; y < tile; y += tile / 2)
-    for (int x = 0; x < tile; x += tile / 2) panel(c, x, y, tile / 2, tile / 2, r);
+    for (int x = 0; x < tile; x += tile / 2) bevel_panel(c, x, y, tile / 2, tile / 2, r);
   const ramp t = make_ramp(a.accent);
   c.set(tile / 2 - 1, tile / 2 - 1, t[1]);  // grout studs where four tiles meet
   c.set(tile - 1, tile - 1, t[1]);
@@ -102,7 +94,7 @@ void body_lab(canvas& c, const area_look& a) {
 
 void body_core(canvas& c, const area_look& a) {
   const ramp r = make_ramp(a.body), m = make_ramp(a.accent);
-  panel(c, 0, 0, tile, tile, r);
+  bevel_panel(c, 0, 0, tile, tile, r);
   // Cracks that glow from inside.
   c.line(0, 5, 4, 7, m[2]);
   c.line(4, 7, 7, 6, m[1]);
@@ -259,16 +251,16 @@ struct arrow_pic {
   int dx, dy;
 };
 
-constexpr std::array<arrow_pic, 8> arrows{{
-    {"sp_arw_up", 0, -1},
-    {"sp_arw_down", 0, 1},
-    {"sp_arw_left", -1, 0},
-    {"sp_arw_right", 1, 0},
-    {"sp_arw_lf_up", -1, -1},
-    {"sp_arw_lf_dwn", -1, 1},
-    {"sp_arw_rg_up", 1, -1},
-    {"sp_arw_rg_dwn", 1, 1},
-}};
+constexpr std::array arrows{
+    arrow_pic{.name = "sp_arw_up", .dx = 0, .dy = -1},
+    arrow_pic{.name = "sp_arw_down", .dx = 0, .dy = 1},
+    arrow_pic{.name = "sp_arw_left", .dx = -1, .dy = 0},
+    arrow_pic{.name = "sp_arw_right", .dx = 1, .dy = 0},
+    arrow_pic{.name = "sp_arw_lf_up", .dx = -1, .dy = -1},
+    arrow_pic{.name = "sp_arw_lf_dwn", .dx = -1, .dy = 1},
+    arrow_pic{.name = "sp_arw_rg_up", .dx = 1, .dy = -1},
+    arrow_pic{.name = "sp_arw_rg_dwn", .dx = 1, .dy = 1},
+};
 
 void paint_arrow(canvas& c, int dx, int dy) {
   c.fill_rect(0, 0, tile, tile, hex(0x301040, 140));
@@ -289,7 +281,7 @@ void paint_arrow_n(canvas& c, int) {
 
 template <std::size_t... I>
 void add_arrows(registry& r, std::index_sequence<I...>) {
-  (r.picture(arrows[I].name, tile, tile, 0, 0, 1, paint_arrow_n<I>), ...);
+  (r.picture({.name = arrows[I].name, .w = tile, .h = tile, .paint = paint_arrow_n<I>}), ...);
 }
 
 void paint_probe(canvas& c, int) { c.fill_rect(0, 0, c.w(), c.h(), hex(0xff4ad8)); }
@@ -299,18 +291,20 @@ void paint_probe(canvas& c, int) { c.fill_rect(0, 0, c.w(), c.h(), hex(0xff4ad8)
 void add_platform_art(registry& r) {
   // Ground pieces: origin at the top-left and a box over the whole picture, so a layout's
   // rectangle is the piece's box exactly.
-  r.picture("sp_block", tile, tile, 0, 0, area_count, paint_block);
-  r.picture("sp_block_top", tile, surface_h, 0, 0, area_count, paint_block_top);
-  r.picture("sp_block_fake", tile, tile, 0, 0, area_count, paint_plank);
-  r.picture("sp_block3", tile, tile, 0, 0, 1, paint_nothing);
-  r.picture("sp_follow_line_right", tile, tile, 0, 0, belt_frames, paint_belt_right);
-  r.picture("sp_follow_line_left", tile, tile, 0, 0, belt_frames, paint_belt_left);
+  r.picture({.name = "sp_block", .w = tile, .h = tile, .frames = area_count, .paint = paint_block});
+  r.picture({.name = "sp_block_top", .w = tile, .h = surface_h, .frames = area_count, .paint = paint_block_top});
+  r.picture({.name = "sp_block_fake", .w = tile, .h = tile, .frames = area_count, .paint = paint_plank});
+  r.picture({.name = "sp_block3", .w = tile, .h = tile, .paint = paint_nothing});
+  r.picture({.name = "sp_follow_line_right", .w = tile, .h = tile, .frames = belt_frames, .paint = paint_belt_right});
+  r.picture({.name = "sp_follow_line_left", .w = tile, .h = tile, .frames = belt_frames, .paint = paint_belt_left});
   // Carriers: the deck's top-left is the origin; their touch boxes reach above the deck.
-  r.picture("sp_follower", lift_w, lift_h, 0, 0, lift_frames, paint_lift);
-  r.picture("sp_follower_mask", lift_w, lift_h + reach_above, 0, reach_above, 1, paint_nothing);
-  r.picture("sp_falling_platform", lift_w, lift_h, 0, 0, 1, paint_slab);
-  r.picture("sp_follower_falling", lift_w, lift_h + reach_above, 0, reach_above, 1, paint_nothing);
-  r.picture("sp_small_collision", 4, 4, 0, 0, 1, paint_probe);
+  r.picture({.name = "sp_follower", .w = lift_w, .h = lift_h, .frames = lift_frames, .paint = paint_lift});
+  r.picture({.name = "sp_follower_mask", .w = lift_w, .h = lift_h + reach_above, .oy = reach_above,
+             .paint = paint_nothing});
+  r.picture({.name = "sp_falling_platform", .w = lift_w, .h = lift_h, .paint = paint_slab});
+  r.picture({.name = "sp_follower_falling", .w = lift_w, .h = lift_h + reach_above, .oy = reach_above,
+             .paint = paint_nothing});
+  r.picture({.name = "sp_small_collision", .w = 4, .h = 4, .paint = paint_probe});
   add_arrows(r, std::make_index_sequence<arrows.size()>{});
 }
 

@@ -11,37 +11,12 @@
 #include "art/palette.hpp"
 #include "art/pattern_rng.hpp"
 #include "art/registry.hpp"
+#include "art/texture.hpp"
 
 namespace art {
 namespace {
 
 constexpr rgba kInk = hex(0x0b0d16);
-
-// ---- shared helpers -----------------------------------------------------------------------
-
-// Repeatable pixel noise in [0, 1).
-double hash01(int x, int y, std::uint32_t seed) {
-  std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u + seed * 2246822519u;
-  h = (h ^ (h >> 13)) * 1274126177u;
-  return ((h ^ (h >> 16)) & 0xffffu) / 65536.0;
-}
-
-// Smooth value noise on an 8-pixel lattice; rows wrap every `period_cells` cells so that a
-// field scrolled by whole periods loops.
-double value_noise(double x, double y, std::uint32_t seed, int period_cells) {
-  constexpr double cell = 8;
-  const double fx = x / cell, fy = y / cell;
-  const int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
-  const double tx = fx - ix, ty = fy - iy;
-  auto at = [&](int cx, int cy) {
-    const int wy = ((cy % period_cells) + period_cells) % period_cells;
-    return hash01(cx, wy, seed);
-  };
-  auto smooth = [](double t) { return t * t * (3 - 2 * t); };
-  const double a = at(ix, iy) + (at(ix + 1, iy) - at(ix, iy)) * smooth(tx);
-  const double b = at(ix, iy + 1) + (at(ix + 1, iy + 1) - at(ix, iy + 1)) * smooth(tx);
-  return a + (b - a) * smooth(ty);
-}
 
 // ---- explosions ---------------------------------------------------------------------------
 
@@ -126,8 +101,8 @@ void paint_explosion_reactor(canvas& c, int frame) {
     for (int x = 0; x < c.w(); ++x) {
       const double nx = (x + 0.5 - cx) / 21, ny = (y + 0.5 - cy) / 38;
       const double shape = 1 - std::hypot(nx, ny);
-      const double n = value_noise(x * 1.3, y + rise, 5, kNoisePeriodCells) * 0.65 +
-                       value_noise(x * 2.6, (y + rise) * 2, 9, kNoisePeriodCells * 2) * 0.35;
+      const double n = value_noise(x * 1.3, y + rise, 5, {.period_y = kNoisePeriodCells}) * 0.65 +
+                       value_noise(x * 2.6, (y + rise) * 2, 9, {.period_y = kNoisePeriodCells * 2}) * 0.35;
       const double heat = shape + (n - 0.5) * 0.9;
       if (heat <= 0.02) continue;
       rgba col;
@@ -146,14 +121,6 @@ void paint_explosion_reactor(canvas& c, int frame) {
 
 constexpr int kEngineFrames = 4;
 constexpr rgba kSteel = hex(0x7a8aa2), kCopper = hex(0xc27a3e), kPlasma = hex(0x4ff0ff);
-
-void steel_rect(canvas& c, int x, int y, int w, int h, const ramp& r) {
-  c.fill_rect(x, y, w, h, r[1]);
-  c.hline(x, x + w - 1, y, r[0]);
-  for (int yy = y; yy < y + h; ++yy) c.set(x, yy, r[0]);
-  c.hline(x, x + w - 1, y + h - 1, r[3]);
-  for (int yy = y + 1; yy < y + h; ++yy) c.set(x + w - 1, yy, r[2]);
-}
 
 // A copper pipe leaving the cap, bending down the side and into the plinth.
 void paint_pipe(canvas& c, int x_cap, int x_down, const ramp& cu) {
@@ -186,17 +153,17 @@ void paint_engine(canvas& c, int frame) {
       c.set(x, y, col);
     }
   for (int y = 16; y < 50; y += 2) c.set(18, y, hex(0xffffff, 170));  // glint on the glass
-  steel_rect(c, 14, 14, 2, 38, st);
-  steel_rect(c, 32, 14, 2, 38, st);
-  for (int band : {24, 38}) steel_rect(c, 13, band, 22, 3, st);
+  bevel_panel(c, 14, 14, 2, 38, st, 3);
+  bevel_panel(c, 32, 14, 2, 38, st, 3);
+  for (int band : {24, 38}) bevel_panel(c, 13, band, 22, 3, st, 3);
   // Cap and its beacon, which blinks.
-  steel_rect(c, 10, 8, 28, 7, st);
-  steel_rect(c, 14, 5, 20, 4, st);
+  bevel_panel(c, 10, 8, 28, 7, st, 3);
+  bevel_panel(c, 14, 5, 20, 4, st, 3);
   c.fill_rect(22, 2, 4, 3, frame % 2 == 0 ? hex(0xff5a4a) : hex(0x7a2420));
   c.set(22, 2, frame % 2 == 0 ? hex(0xffd0c0) : hex(0xa04038));
   // Plinth with status lights.
-  steel_rect(c, 2, 52, 44, 10, st);
-  steel_rect(c, 0, 60, 48, 4, st);
+  bevel_panel(c, 2, 52, 44, 10, st, 3);
+  bevel_panel(c, 0, 60, 48, 4, st, 3);
   for (int i = 0; i < 4; ++i) c.fill_rect(9 + i * 9, 56, 3, 2, i <= frame ? pl[0] : hex(0x1c3a48));
   c.outline(kInk);
 }
@@ -207,8 +174,8 @@ constexpr int kCellFrames = 6;
 void paint_cell(canvas& c, int frame) {
   const ramp casing = make_ramp(hex(0x5e6b80)), glow = make_ramp(hex(0x7cff5a));
   const double pulse = 0.5 + 0.5 * std::cos(frame * 2 * std::numbers::pi / kCellFrames);
-  steel_rect(c, 6, 2, 4, 3, casing);     // terminal
-  steel_rect(c, 4, 4, 8, 15, casing);    // body
+  bevel_panel(c, 6, 2, 4, 3, casing, 3);     // terminal
+  bevel_panel(c, 4, 4, 8, 15, casing, 3);    // body
   // The glowing window with its charge bolt.
   for (int y = 6; y < 17; ++y)
     for (int x = 5; x < 11; ++x) c.set(x, y, pulse > 0.5 ? (y < 9 ? glow[0] : glow[1]) : (y < 9 ? glow[1] : glow[2]));
@@ -322,8 +289,8 @@ rgba battery_colour(int segments) {
 }
 void paint_battery(canvas& c, int frame) {
   const ramp casing = make_ramp(frame == 0 ? hex(0xa03030) : hex(0x8090a8));
-  steel_rect(c, 0, 1, 35, 11, casing);
-  steel_rect(c, 35, 4, 3, 5, casing);
+  bevel_panel(c, 0, 1, 35, 11, casing, 3);
+  bevel_panel(c, 35, 4, 3, 5, casing, 3);
   c.fill_rect(2, 3, 31, 7, kTrough);
   const ramp lit = make_ramp(battery_colour(frame));
   for (int i = 0; i < frame; ++i) {
@@ -365,19 +332,31 @@ constexpr sound_recipe kPickup{.wave = waveform::square,
 }  // namespace
 
 void add_reactor_art(registry& r) {
-  r.picture("engine", 48, 64, 24, 32, kEngineFrames, paint_engine, 2, 2, 45, 63);
-  r.picture("explosion1", 32, 32, 16, 16, kSmallBurst.frames, paint_explosion1);
-  r.picture("explosion2", 48, 48, 24, 24, kBigBurst.frames, paint_explosion2);
-  r.picture("explosion_reactor", 64, 96, 32, 48, kReactorBurstFrames, paint_explosion_reactor);
+  r.picture({.name = "engine", .w = 48, .h = 64, .ox = 24, .oy = 32, .frames = kEngineFrames, .paint = paint_engine,
+             .box = {.l = 2, .t = 2, .r = 45, .b = 63}});
+  r.picture({.name = "explosion1", .w = 32, .h = 32, .ox = 16, .oy = 16, .frames = kSmallBurst.frames,
+             .paint = paint_explosion1});
+  r.picture({.name = "explosion2", .w = 48, .h = 48, .ox = 24, .oy = 24, .frames = kBigBurst.frames,
+             .paint = paint_explosion2});
+  r.picture({.name = "explosion_reactor", .w = 64, .h = 96, .ox = 32, .oy = 48, .frames = kReactorBurstFrames,
+             .paint = paint_explosion_reactor});
   // Anchored at its foot: a cell stands on the ground at its spot.
-  r.picture("energy_obj", 16, 22, 8, 20, kCellFrames, paint_cell, 3, 1, 12, 19);
-  r.picture("sp_energy_bar", kGaugeW, kGaugeH, 0, 0, kHealthSegments + 1, paint_health_gauge<0>);
-  r.picture("sp_energy_z", kGaugeW, kGaugeH, 0, 0, kHealthSegments + 1, paint_health_gauge<1>);
-  r.picture("sp_energy_n", kGaugeW, kGaugeH, 0, 0, kHealthSegments + 1, paint_health_gauge<2>);
-  r.picture("sp_energy_o", kGaugeW, kGaugeH, 0, 0, kHealthSegments + 1, paint_health_gauge<3>);
-  r.picture("sp_energy_ni", kGaugeW, kGaugeH, 0, 0, kHealthSegments + 1, paint_health_gauge<4>);
-  r.picture("sp_power_bar", kGaugeW, kGaugeH, 0, 0, kEnergySegments + 1, paint_power_bar);
-  r.picture("sp_energy_r", kBatteryW, kBatteryH, 0, kBatteryH / 2.0, kBatterySegments + 1, paint_battery);
+  r.picture({.name = "energy_obj", .w = 16, .h = 22, .ox = 8, .oy = 20, .frames = kCellFrames, .paint = paint_cell,
+             .box = {.l = 3, .t = 1, .r = 12, .b = 19}});
+  r.picture({.name = "sp_energy_bar", .w = kGaugeW, .h = kGaugeH, .frames = kHealthSegments + 1,
+             .paint = paint_health_gauge<0>});
+  r.picture({.name = "sp_energy_z", .w = kGaugeW, .h = kGaugeH, .frames = kHealthSegments + 1,
+             .paint = paint_health_gauge<1>});
+  r.picture({.name = "sp_energy_n", .w = kGaugeW, .h = kGaugeH, .frames = kHealthSegments + 1,
+             .paint = paint_health_gauge<2>});
+  r.picture({.name = "sp_energy_o", .w = kGaugeW, .h = kGaugeH, .frames = kHealthSegments + 1,
+             .paint = paint_health_gauge<3>});
+  r.picture({.name = "sp_energy_ni", .w = kGaugeW, .h = kGaugeH, .frames = kHealthSegments + 1,
+             .paint = paint_health_gauge<4>});
+  r.picture({.name = "sp_power_bar", .w = kGaugeW, .h = kGaugeH, .frames = kEnergySegments + 1,
+             .paint = paint_power_bar});
+  r.picture({.name = "sp_energy_r", .w = kBatteryW, .h = kBatteryH, .oy = kBatteryH / 2.0,
+             .frames = kBatterySegments + 1, .paint = paint_battery});
   r.sound("snd_low_energy", kLowEnergy);
   r.sound("snd_pik4", kPickup);
 }

@@ -9,7 +9,7 @@ void require(bool ok, std::string_view kind, std::string_view name, std::string_
   if (!ok) throw std::invalid_argument(std::string(kind) + " " + std::string(name) + ": " + std::string(why));
 }
 
-bool whole_picture(int l, int t, int r, int b) { return l == -1 && t == -1 && r == -1 && b == -1; }
+bool whole_picture(const pixel_box& b) { return b.l == -1 && b.t == -1 && b.r == -1 && b.b == -1; }
 
 }  // namespace
 
@@ -18,19 +18,19 @@ int registry::find(const names& n, std::string_view name) {
   return it == n.end() ? -1 : it->second;
 }
 
-void registry::picture(std::string name, int w, int h, double ox, double oy, int frames, paint_fn paint, int bbox_l,
-                       int bbox_t, int bbox_r, int bbox_b) {
+void registry::picture(const picture_row& p) {
+  const std::string_view name = p.name;
   require(!name.empty(), "picture", name, "needs a name");
   require(!picture_names_.contains(name), "picture", name, "is registered twice");
-  require(w >= 1 && h >= 1, "picture", name, "needs a size of at least 1 x 1");
-  require(frames >= 1, "picture", name, "needs at least one frame");
-  require(paint != nullptr, "picture", name, "needs a paint function");
-  if (whole_picture(bbox_l, bbox_t, bbox_r, bbox_b)) bbox_l = 0, bbox_t = 0, bbox_r = w - 1, bbox_b = h - 1;
-  require(bbox_l >= 0 && bbox_t >= 0 && bbox_l <= bbox_r && bbox_t <= bbox_b && bbox_r < w && bbox_b < h, "picture",
-          name, "collision box must lie inside the picture");
-  const eng::sprite_meta meta{name, w, h, ox, oy, frames, bbox_l, bbox_t, bbox_r, bbox_b};
-  picture_names_.emplace(std::move(name), static_cast<int>(pictures_.size()));
-  pictures_.push_back({meta, paint});
+  require(p.w >= 1 && p.h >= 1, "picture", name, "needs a size of at least 1 x 1");
+  require(p.frames >= 1, "picture", name, "needs at least one frame");
+  require(p.paint != nullptr, "picture", name, "needs a paint function");
+  const pixel_box b = whole_picture(p.box) ? pixel_box{.l = 0, .t = 0, .r = p.w - 1, .b = p.h - 1} : p.box;
+  require(b.l >= 0 && b.t >= 0 && b.l <= b.r && b.t <= b.b && b.r < p.w && b.b < p.h, "picture", name,
+          "collision box must lie inside the picture");
+  const eng::sprite_meta meta{std::string(name), p.w, p.h, p.ox, p.oy, p.frames, b.l, b.t, b.r, b.b};
+  picture_names_.emplace(std::string(name), static_cast<int>(pictures_.size()));
+  pictures_.push_back({meta, p.paint});
   sprites_.push_back(meta);
 }
 

@@ -29,12 +29,25 @@ struct picture_def {
   paint_fn paint = nullptr;
 };
 
+// A collision box in picture pixels, both ends included; all -1 (the default) is the whole picture.
+struct pixel_box {
+  int l = -1, t = -1, r = -1, b = -1;
+};
+
+// One picture's entry: its size, origin, frame count, painter and collision box.
+struct picture_row {
+  std::string_view name;
+  int w = 0, h = 0;
+  double ox = 0, oy = 0;
+  int frames = 1;
+  paint_fn paint = nullptr;
+  pixel_box box{};
+};
+
 class registry {
  public:
-  // bbox given inclusive in picture pixels; when omitted (all -1) it is the whole picture.
   // A repeated name or impossible metadata throws std::invalid_argument naming the picture.
-  void picture(std::string name, int w, int h, double ox, double oy, int frames, paint_fn paint, int bbox_l = -1,
-               int bbox_t = -1, int bbox_r = -1, int bbox_b = -1);
+  void picture(const picture_row& p);
   void sound(std::string name, const sound_recipe& r);  // an effect
   void music(std::string name, const track& t);         // a tracker song (plays looped)
   // The font's sheet picture must be registered first.

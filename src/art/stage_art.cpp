@@ -13,6 +13,7 @@
 #include "art/palette.hpp"
 #include "art/pattern_rng.hpp"
 #include "art/registry.hpp"
+#include "art/texture.hpp"
 
 namespace art {
 namespace {
@@ -25,29 +26,6 @@ constexpr double kPi = std::numbers::pi;
 constexpr int kBackW = 600, kBackH = 360, kBackOx = 12;
 
 // ---- shared helpers -----------------------------------------------------------------------
-
-double hash01(int x, int y, std::uint32_t seed) {
-  std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
-                    seed * 2246822519u;
-  h = (h ^ (h >> 13)) * 1274126177u;
-  return ((h ^ (h >> 16)) & 0xffffu) / 65536.0;
-}
-
-// Smooth value noise on a lattice of `cell` pixels; it repeats every `period` cells across (0:
-// never), so a tile painted with it joins its neighbours.
-double value_noise(double x, double y, std::uint32_t seed, double cell, int period = 0) {
-  const double fx = x / cell, fy = y / cell;
-  const int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
-  const double tx = fx - ix, ty = fy - iy;
-  auto at = [&](int cx, int cy) {
-    const int wx = period > 0 ? ((cx % period) + period) % period : cx;
-    return hash01(wx, cy, seed);
-  };
-  auto smooth = [](double t) { return t * t * (3 - 2 * t); };
-  const double a = at(ix, iy) + (at(ix + 1, iy) - at(ix, iy)) * smooth(tx);
-  const double b = at(ix, iy + 1) + (at(ix + 1, iy + 1) - at(ix, iy + 1)) * smooth(tx);
-  return a + (b - a) * smooth(ty);
-}
 
 struct sky_stop {
   double y;  // canvas row
@@ -179,7 +157,8 @@ void clouds(canvas& c, std::uint32_t seed, int bottom, rgba dark, rgba rim) {
   for (int y = 0; y < bottom; ++y)
     for (int x = 0; x < c.w(); ++x) {
       // Long low banks: the noise is stretched across.
-      const double n = value_noise(x * 0.35, y * 1.4, seed, 24) * 0.7 + value_noise(x * 0.8, y * 2, seed + 1, 10) * 0.3;
+      const double n = value_noise(x * 0.35, y * 1.4, seed, {.cell = 24}) * 0.7 +
+                       value_noise(x * 0.8, y * 2, seed + 1, {.cell = 10}) * 0.3;
       const double v = n * (0.55 + 0.6 * (1 - static_cast<double>(y) / bottom));
       // Heavy bellies, and a lit fringe on their upper side where the sky shows through.
       if (v > 0.6) c.set(x, y, dark);
@@ -243,7 +222,7 @@ void paint_back_port(canvas& c, int) {
   // The harbour water: dark swell, ripple lines and the broken reflections of the lamps.
   for (int y = 300; y < c.h(); ++y)
     for (int x = 0; x < c.w(); ++x) {
-      const double n = value_noise(x * 0.5, y * 3, 61, 10);
+      const double n = value_noise(x * 0.5, y * 3, 61, {.cell = 10});
       c.set(x, y, n > 0.7 ? hex(0x2a4a50) : n > 0.45 ? hex(0x10222a) : hex(0x0a161c));
     }
   for (int lamp = 30; lamp < kBackW; lamp += 95) {
@@ -407,7 +386,7 @@ void paint_back_orbital(canvas& c, int) {
     for (int x = 0; x < c.w(); ++x) {
       const double d = std::hypot(x - 360.0, y - 700.0) - 620;
       if (d < 0) {
-        const double cloud = value_noise(x * 0.4, y * 1.5, 133, 12);
+        const double cloud = value_noise(x * 0.4, y * 1.5, 133, {.cell = 12});
         const rgba ground = banded(hex(0x3a8ad0), hex(0x0a1a3a), std::min(1.0, -d / 60 + (x - 360.0) / 900), 4, x, y);
         c.set(x, y, cloud > 0.62 ? mix(ground, hex(0xe8f4ff), 0.7) : ground);
       } else if (d < 22) {
@@ -462,7 +441,8 @@ void paint_haze(canvas& c, int) {
     for (int x = 0; x < c.w(); ++x) {
       const double bank = std::exp(-std::pow((y - 250) / 40.0, 2));
       const double wisp = std::exp(-std::pow((y - 90) / 16.0, 2)) * 0.6;
-      const double n = value_noise(x, y * 2.5, 141, 24, period) * 0.75 + value_noise(x, y * 2, 142, 8, period * 3) * 0.25;
+      const double n = value_noise(x, y * 2.5, 141, {.cell = 24, .period_x = period}) * 0.75 +
+                       value_noise(x, y * 2, 142, {.cell = 8, .period_x = period * 3}) * 0.25;
       const double v = (bank + wisp) * n;
       // Three thin layers of mist, thicker towards the middle of each bank.
       if (v > 0.55) c.set(x, y, with_alpha(hex(0xffc8a8), 84));
@@ -656,21 +636,25 @@ void paint_fighter(canvas& c, int frame) {
 void add_stage_music(registry& r);  // stage_music.cpp
 
 void add_stage_art(registry& r) {
-  r.picture("elita_back00", kBackW, kBackH, kBackOx, 0, 1, paint_back_city);
-  r.picture("elita_back02", kBackW, kBackH, kBackOx, 0, 1, paint_back_port);
-  r.picture("elita_back04", kBackW, kBackH, kBackOx, 0, 1, paint_back_core);
-  r.picture("elita_back07", kBackW, kBackH, kBackOx, 0, 1, paint_back_refinery);
-  r.picture("elita_back09", kBackW, kBackH, kBackOx, 0, 1, paint_back_orbital);
-  r.picture("bg_overlay_haze", kHazeW, kHazeH, 0, 0, 1, paint_haze);
-  r.picture("bg_overlay_rain", kRainW, kRainH, 0, 0, 1, paint_rain_streaks);
-  r.picture("bg_overlay_data", kDataW, kDataH, 0, 0, 1, paint_data_lines);
-  r.picture("bg_menu_back", kMenuTile, kMenuTile, 0, 0, 1, paint_menu_back);
-  r.picture("sp_brush", 24, 24, 12, 24, kBrushFrames, paint_brush);
-  r.picture("sp_eng_anim", 32, 32, 16, 32, kEngFrames, paint_eng_anim);
-  r.picture("sp_lv2_light", 16, 16, 8, 16, kLightFrames, paint_lv2_light);
-  r.picture("sp_rain", kRainStripW, kRainStripH, 0, kRainStripH, kRainFrames, paint_rain_splash);
-  r.picture("sp_wheel", 32, 32, 16, 16, kWheelFrames, paint_wheel);
-  r.picture("sp_fighter", 24, 12, 12, 6, kFighterFrames, paint_fighter);
+  r.picture({.name = "elita_back00", .w = kBackW, .h = kBackH, .ox = kBackOx, .paint = paint_back_city});
+  r.picture({.name = "elita_back02", .w = kBackW, .h = kBackH, .ox = kBackOx, .paint = paint_back_port});
+  r.picture({.name = "elita_back04", .w = kBackW, .h = kBackH, .ox = kBackOx, .paint = paint_back_core});
+  r.picture({.name = "elita_back07", .w = kBackW, .h = kBackH, .ox = kBackOx, .paint = paint_back_refinery});
+  r.picture({.name = "elita_back09", .w = kBackW, .h = kBackH, .ox = kBackOx, .paint = paint_back_orbital});
+  r.picture({.name = "bg_overlay_haze", .w = kHazeW, .h = kHazeH, .paint = paint_haze});
+  r.picture({.name = "bg_overlay_rain", .w = kRainW, .h = kRainH, .paint = paint_rain_streaks});
+  r.picture({.name = "bg_overlay_data", .w = kDataW, .h = kDataH, .paint = paint_data_lines});
+  r.picture({.name = "bg_menu_back", .w = kMenuTile, .h = kMenuTile, .paint = paint_menu_back});
+  r.picture({.name = "sp_brush", .w = 24, .h = 24, .ox = 12, .oy = 24, .frames = kBrushFrames, .paint = paint_brush});
+  r.picture({.name = "sp_eng_anim", .w = 32, .h = 32, .ox = 16, .oy = 32, .frames = kEngFrames,
+             .paint = paint_eng_anim});
+  r.picture({.name = "sp_lv2_light", .w = 16, .h = 16, .ox = 8, .oy = 16, .frames = kLightFrames,
+             .paint = paint_lv2_light});
+  r.picture({.name = "sp_rain", .w = kRainStripW, .h = kRainStripH, .oy = kRainStripH, .frames = kRainFrames,
+             .paint = paint_rain_splash});
+  r.picture({.name = "sp_wheel", .w = 32, .h = 32, .ox = 16, .oy = 16, .frames = kWheelFrames, .paint = paint_wheel});
+  r.picture({.name = "sp_fighter", .w = 24, .h = 12, .ox = 12, .oy = 6, .frames = kFighterFrames,
+             .paint = paint_fighter});
   add_stage_music(r);
 }
 

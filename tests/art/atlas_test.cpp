@@ -67,9 +67,9 @@ void paint_numbered(canvas& c, int frame) { c.clear(rgba{static_cast<std::uint8_
 
 TEST(Atlas, SpillsOntoMorePagesWhenOneIsFull) {
   registry r;
-  r.picture("tall", 20, 50, 0, 0, 3, paint_numbered);
-  r.picture("small", 9, 7, 0, 0, 12, paint_numbered);
-  r.picture("wide", 60, 5, 0, 0, 2, paint_numbered);
+  r.picture({.name = "tall", .w = 20, .h = 50, .frames = 3, .paint = paint_numbered});
+  r.picture({.name = "small", .w = 9, .h = 7, .frames = 12, .paint = paint_numbered});
+  r.picture({.name = "wide", .w = 60, .h = 5, .frames = 2, .paint = paint_numbered});
   const atlas a(r, 64);
   EXPECT_GT(a.pages().size(), 1u);
   expect_packed(r, a);
@@ -81,7 +81,7 @@ TEST(Atlas, SpillsOntoMorePagesWhenOneIsFull) {
 
 TEST(Atlas, RefusesAPictureBiggerThanAPage) {
   registry r;
-  r.picture("huge", 64, 10, 0, 0, 1, paint_numbered);
+  r.picture({.name = "huge", .w = 64, .h = 10, .paint = paint_numbered});
   EXPECT_THROW(atlas(r, 64), std::length_error);
 }
 

@@ -103,12 +103,13 @@ TEST(Registry, RejectsDuplicatesAndImpossibleMetadata) {
   };
   for (const auto& bc : cases) {
     registry r;
-    EXPECT_THROW(r.picture("p", bc.w, bc.h, 0, 0, bc.frames, bc.paint, bc.l, bc.t, bc.r, bc.b), std::invalid_argument)
+    EXPECT_THROW(r.picture({.name = "p", .w = bc.w, .h = bc.h, .frames = bc.frames, .paint = bc.paint,
+                            .box = {.l = bc.l, .t = bc.t, .r = bc.r, .b = bc.b}}), std::invalid_argument)
         << bc.why;
   }
   registry r;
-  r.picture("p", 8, 8, 0, 0, 1, paint_nothing);
-  EXPECT_THROW(r.picture("p", 8, 8, 0, 0, 1, paint_nothing), std::invalid_argument);
+  r.picture({.name = "p", .w = 8, .h = 8, .paint = paint_nothing});
+  EXPECT_THROW(r.picture({.name = "p", .w = 8, .h = 8, .paint = paint_nothing}), std::invalid_argument);
   r.sound("s", sound_recipe{});
   EXPECT_THROW(r.sound("s", sound_recipe{}), std::invalid_argument);
   EXPECT_THROW(r.font("f", font_def{"no_such_sheet", eng::no_sprite, 10, {}}), std::invalid_argument);
@@ -116,8 +117,9 @@ TEST(Registry, RejectsDuplicatesAndImpossibleMetadata) {
 
 TEST(Registry, OmittedBoxIsTheWholePicture) {
   registry r;
-  r.picture("whole", 12, 7, 6, 7, 3, paint_nothing);
-  r.picture("given", 12, 7, 6, 7, 1, paint_nothing, 2, 1, 9, 6);
+  r.picture({.name = "whole", .w = 12, .h = 7, .ox = 6, .oy = 7, .frames = 3, .paint = paint_nothing});
+  r.picture({.name = "given", .w = 12, .h = 7, .ox = 6, .oy = 7, .paint = paint_nothing,
+             .box = {.l = 2, .t = 1, .r = 9, .b = 6}});
   const auto& whole = r.sprites()[0];
   EXPECT_EQ((std::array{whole.bbox_l, whole.bbox_t, whole.bbox_r, whole.bbox_b}), (std::array{0, 0, 11, 6}));
   const auto& given = r.sprites()[1];

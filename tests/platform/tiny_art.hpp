@@ -20,18 +20,18 @@ struct tiny_art {
   int font;
 
   tiny_art() {
-    reg.picture("probe", 4, 2, 1, 1, 1, [](art::canvas& c, int) {
+    reg.picture({.name = "probe", .w = 4, .h = 2, .ox = 1, .oy = 1, .paint = [](art::canvas& c, int) {
       c.fill_rect(0, 0, 2, 2, red);
       c.fill_rect(2, 0, 2, 2, blue);
-    });
-    reg.picture("dot", 2, 2, 0, 0, 1, [](art::canvas& c, int) { c.clear(white); });
-    reg.picture("letters", 3, 5, 0, 0, 1, [](art::canvas& c, int) { c.clear(white); });
-    reg.picture("striped", 4, 20, 0, 0, 1, [](art::canvas& c, int) {
+    }});
+    reg.picture({.name = "dot", .w = 2, .h = 2, .paint = [](art::canvas& c, int) { c.clear(white); }});
+    reg.picture({.name = "letters", .w = 3, .h = 5, .paint = [](art::canvas& c, int) { c.clear(white); }});
+    reg.picture({.name = "striped", .w = 4, .h = 20, .paint = [](art::canvas& c, int) {
       c.fill_rect(0, 1, 4, 1, red);
       c.fill_rect(1, 3, 2, 2, green);
       c.fill_rect(2, 16, 2, 2, blue);
-    });
-    reg.picture("clear", 3, 3, 0, 0, 1, [](art::canvas&, int) {});
+    }});
+    reg.picture({.name = "clear", .w = 3, .h = 3, .paint = [](art::canvas&, int) {}});
     art::font_def f;
     f.sheet = "letters";
     f.line_height = 6;

@@ -1,6 +1,7 @@
 #include "game/controls/stick.hpp"
 
 #include "art/registry.hpp"
+#include "game/core/depths.hpp"
 
 namespace game {
 namespace {
@@ -8,7 +9,6 @@ namespace {
 constexpr double kReach = 120;
 constexpr double kBeyondReach = 130;
 constexpr double kDeadZone = 15;  // pixels of offset before a direction counts
-constexpr int kKnobDepth = -1000;  // over the play, under the screen fades
 
 double jump_clamp(double sep) {
   if (sep > kReach) return kBeyondReach;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "art/registry.hpp"
+#include "game/core/depths.hpp"
 #include "game/core/sfx.hpp"
 
 namespace game {
@@ -12,7 +13,6 @@ constexpr double kFadeInStep = 0.02;
 constexpr double kFadeOutStep = 0.02;
 constexpr double kFadeRoomStep = 0.05;
 constexpr double kBeyond = 64;  // pixels past the room and the view on every side
-constexpr int kFadeDepth = -100000;
 }  // namespace
 
 void fade_base::on_draw() {

@@ -1,4 +1,5 @@
 #include "game/core/game_state.hpp"
+#include "game/core/rules.hpp"
 
 #include <span>
 
@@ -57,7 +58,7 @@ struct title_table {
 };
 
 constexpr title_table kTitle{
-    .health = 24,
+    .health = kFullHealth,
     .direzione = 1,
     .interface_alpha = 0.6,
     .screen_zoom = 1,

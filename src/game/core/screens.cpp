@@ -13,9 +13,11 @@
 #include "game/core/fitting.hpp"
 #include "game/core/game_world.hpp"
 #include "game/core/not_built.hpp"
+#include "game/core/phone.hpp"
 #include "game/core/save_file.hpp"
 #include "game/core/screen_ids.hpp"
 #include "game/core/sfx.hpp"
+#include "game/stage/backdrop.hpp"
 #include "game/stage/level.hpp"
 
 namespace game {
@@ -46,7 +48,7 @@ void splash_start(eng::world& w) {
   auto& gs = G(w).gs;
   release_textures(w);
   set_startup_defaults(gs);
-  if (w.svc().kind == eng::platform_kind::android && w.svc().adverts) w.svc().adverts->init(G(w).cfg.ad_unit_id);
+  if (auto* ads = phone_adverts(w); ads && w.svc().kind == eng::platform_kind::android) ads->init(G(w).cfg.ad_unit_id);
   gs.SAVE_NAME = std::string(kSaveName);
   if (auto* st = storage(w)) save_init(gs, *st, gs.SAVE_NAME);
   w.goto_screen(title_screen);
@@ -54,8 +56,7 @@ void splash_start(eng::world& w) {
 
 void title_start(eng::world& w) {
   auto& gs = G(w).gs;
-  auto& svc = w.svc();
-  if (svc.is_phone() && svc.leaderboard && !svc.leaderboard->signed_in()) svc.leaderboard->sign_in();
+  if (auto* board = phone_leaderboard(w); board && !board->signed_in()) board->sign_in();
   w.sound().stop_all();
   set_title_values(gs);
   fit_screens(w);
@@ -94,10 +95,10 @@ namespace {
 // ---- menu screens (their own subsystem builds them; until then they say so) --------------------
 
 void load_advert(eng::world& w) {
-  if (w.svc().is_phone() && w.svc().adverts) w.svc().adverts->load();
+  if (auto* ads = phone_adverts(w)) ads->load();
 }
 void show_advert(eng::world& w) {
-  if (w.svc().is_phone() && w.svc().adverts) w.svc().adverts->show();
+  if (auto* ads = phone_adverts(w)) ads->show();
 }
 
 // Screens that open with a fade-in.
@@ -134,9 +135,9 @@ const char* screen_name(int index) {
   return index >= 0 && index < kScreenCount ? kScreenNames[static_cast<std::size_t>(index)] : "";
 }
 
-eng::instance* create_named(eng::world& w, const char* type, double x, double y) {
+eng::instance* create_named(eng::world& w, std::string_view type, double x, double y) {
   const int t = w.types().find(type);
-  if (t < 0) throw std::logic_error(std::string("type not registered: ") + type);
+  if (t < 0) throw std::logic_error("type not registered: " + std::string(type));
   return w.create(t, x, y);
 }
 
@@ -169,8 +170,7 @@ void add_screens(eng::world& w) {
 // ---- area screens ------------------------------------------------------------------------------
 
 namespace {
-constexpr std::array<const char*, 5> kBackdrops{"bg_set1", "bg_set2", "bg_set3", "bg_set4", "bg_set6"};
-constexpr std::array<const char*, 5> kStageMusic{"stage_1", "stage_2", "stage_3", "stage_4", "stage_5"};
+constexpr std::array<const char*, kAreaCount> kStageMusic{"stage_1", "stage_2", "stage_3", "stage_4", "stage_5"};
 constexpr int kStageMusicPriority = 8;
 }  // namespace
 
@@ -185,7 +185,7 @@ void area_start(eng::world& w) {
   w.view().visible = true;
   create_named(w, "generator_hero", gs.startX, gs.startY);              // 4
   create_named(w, "interface_generator", 0, 0);                         // 5
-  create_named(w, kBackdrops[static_cast<std::size_t>(area)], 0, 0);    // 6
+  create_named(w, kBackdrops[static_cast<std::size_t>(area)].type, 0, 0);  // 6
   create_named(w, "Draw_buttons", 0, 0);                                // 7
   w.sound().stop_all();                                                 // 8
   play_music(w, art::snd(kStageMusic[static_cast<std::size_t>(area)]), kStageMusicPriority);

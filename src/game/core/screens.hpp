@@ -1,5 +1,7 @@
 #pragma once
 // The sixteen screens of the game and the start-up code each runs on entry.
+#include <string_view>
+
 #include "engine/world.hpp"
 
 namespace game {
@@ -19,6 +21,6 @@ void area_start(eng::world& w);
 
 // Creates an instance of a type known only by name (a type of another subsystem); throws when
 // the type is not registered, which is a build fault, not a player's.
-eng::instance* create_named(eng::world& w, const char* type, double x, double y);
+eng::instance* create_named(eng::world& w, std::string_view type, double x, double y);
 
 }  // namespace game

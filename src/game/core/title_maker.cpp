@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "art/registry.hpp"
+#include "game/core/depths.hpp"
 #include "game/core/screen_ids.hpp"
 
 namespace game {
@@ -16,7 +17,7 @@ constexpr double kAlphaStep = 0.3;
 void Title_maker::on_create() {
   counter = kLife;
   image_alpha = 0;
-  depth = -1000;
+  depth = kTitleDepth;
 }
 
 void Title_maker::on_step() {

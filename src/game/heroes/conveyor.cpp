@@ -13,7 +13,7 @@ constexpr double kBeltSpeed = 0.5;  // picture frames per game frame: the treads
 void conveyor::setup(eng::sprite_id belt, int direction) {
   sprite_index = belt;
   image_speed = kBeltSpeed;
-  depth = kGroundDepth - 1;
+  depth = kBeltDepth;
   direction_ = direction;
 }
 

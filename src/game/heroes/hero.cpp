@@ -1,6 +1,8 @@
 #include "game/heroes/hero.hpp"
 
 #include "game/core/families.hpp"
+#include "game/core/phone.hpp"
+#include "game/core/rules.hpp"
 #include "game/heroes/after_image.hpp"
 #include "game/heroes/block.hpp"
 #include "game/heroes/depths.hpp"
@@ -27,7 +29,7 @@ constexpr hero_tuning kTuning{
     .speed_walk = 6,
     .jump = -12,
     .grav = 1.1,
-    .full_health = 24,
+    .full_health = kFullHealth,
     .create_anim = 0.5,
     .pose_anim = 0.35,
     .hit_anim = 0.5,
@@ -52,7 +54,7 @@ void hero::on_create() {
   // A slot's shot type id; -1 while that shot is not registered.
   for (std::size_t i = 0; i < current_weapon.size(); ++i) current_weapon[i] = w().types().find(shots()[i]);
   show(pose::stand, kTuning.create_anim);
-  if (w().svc().is_phone() && w().svc().adverts) w().svc().adverts->load();
+  if (auto* ads = phone_adverts(w())) ads->load();
   create_attachments();
 }
 

@@ -1,3 +1,4 @@
+#include "engine/type_rows.hpp"
 #include "game/core/families.hpp"
 #include "game/core/types.hpp"
 #include "game/heroes/after_image.hpp"
@@ -31,7 +32,7 @@ void register_platform_types(eng::type_registry& r) {
   r.add<falling_platform>("falling_platform");
   r.add<follower_falling>("follower_falling");
   r.add<small_collision>("small_collision");
-  register_arrows(r);
+  eng::add_rows<arrow_of>(r, kArrows);
 }
 
 // The heroes are what aiming enemies look for.

@@ -6,12 +6,12 @@
 
 #include "art/registry.hpp"
 #include "game/core/fitting.hpp"
+#include "game/core/rules.hpp"
 
 namespace game {
 namespace {
 constexpr double kEnergyPerSegment = 10;
 constexpr int kEnergySegments = 10;
-constexpr int kFullHealth = 24;
 constexpr double kGaugeP = 1, kGaugeQ = 1;  // percent across, down
 
 // One health gauge per hero, by `tipo2`.

@@ -4,13 +4,15 @@
 
 #include "art/registry.hpp"
 #include "game/core/fitting.hpp"
+#include "game/core/phone.hpp"
+#include "game/core/rules.hpp"
 #include "game/reactor/explosion_reactor.hpp"
 #include "game/reactor/visual_explosion.hpp"
 
 namespace game {
 namespace {
 constexpr int kSpentHitFlash = 6;
-constexpr double kSpentDamage = 24;  // the whole health: a spent battery ends the stage
+constexpr double kSpentDamage = kFullHealth;  // a spent battery ends the stage
 constexpr int kAlarmBelow = 12 * eng::kFrameRate;
 constexpr int kAlarmPriority = 6;
 constexpr int kSegmentFrames = 6 * eng::kFrameRate;
@@ -38,7 +40,7 @@ void engine::on_create() {
   sprite_index = core;
   image_speed = kCoreSpeed;
   // Area screens show an interstitial when they start; the reactor asks for the next one.
-  if (w().svc().is_phone() && w().svc().adverts) w().svc().adverts->load();
+  if (auto* ads = phone_adverts(w())) ads->load();
 }
 
 void engine::on_step() {

@@ -1,6 +1,7 @@
 #include "game/reactor/explosion_reactor.hpp"
 
 #include "art/registry.hpp"
+#include "game/core/depths.hpp"
 #include "game/reactor/visual_explosion.hpp"
 
 namespace game {
@@ -9,13 +10,12 @@ constexpr int kBlastEvery = 3;  // frames
 constexpr int kSpreadX = 30, kSpreadY = 60;
 constexpr int kFadeBelow = 10;
 constexpr double kFadeStep = 0.05;
-constexpr int kOverPlayDepth = -40;
 }  // namespace
 
 void explosion_reactor::on_create() {
   static const eng::sprite_id look = art::pic("explosion_reactor");
   sprite_index = look;
-  depth = kOverPlayDepth;
+  depth = kReactorBurstDepth;
 }
 
 void explosion_reactor::on_step() {

@@ -1,3 +1,4 @@
+#include "engine/type_rows.hpp"
 #include "game/core/families.hpp"
 #include "game/core/types.hpp"
 #include "game/reactor/bar.hpp"
@@ -18,10 +19,7 @@ void register_reactor_types(eng::type_registry& r) {
   r.add<engine>("engine", {fid(fam::target)});
   r.add<explosion_reactor>("explosion_reactor");
   r.add<energy_obj>("energy_obj", {fid(fam::item_gen)});
-  r.add<energy_generator_lv1>("energy_generator_lv1", {fid(fam::generator_type)});
-  r.add<energy_generator_lv2>("energy_generator_lv2", {fid(fam::generator_type)});
-  r.add<energy_generator_lv4>("energy_generator_lv4", {fid(fam::generator_type)});
-  r.add<energy_generator_lv5>("energy_generator_lv5", {fid(fam::generator_type)});
+  eng::add_rows<energy_generator_of>(r, kCellGenerators, {fid(fam::generator_type)});
   r.add<explosion1>("explosion1");
   r.add<explosion2>("explosion2");
 }

@@ -1,17 +1,15 @@
 #include "game/reactor/visual_explosion.hpp"
 
 #include "art/registry.hpp"
+#include "game/core/depths.hpp"
 
 namespace game {
-namespace {
-constexpr int kOverPlayDepth = -50;  // bursts cover the things that burst
-}
 
 void visual_explosion::start(eng::sprite_id look) {
   sprite_index = look;
   image_index = 0;
   image_speed = 1;
-  depth = kOverPlayDepth;
+  depth = kExplosionDepth;
 }
 
 void explosion1::on_create() {

@@ -15,7 +15,7 @@ void backdrop::on_create() {
   depth = kBackdropDepth;
   move = 0;
   image_ = art::pic(row_.image);
-  if (row_.overlay) overlay_ = art::pic(row_.overlay);
+  if (!row_.overlay.empty()) overlay_ = art::pic(row_.overlay);
 }
 
 void backdrop::on_step() {

@@ -1,9 +1,14 @@
 #pragma once
 // The area backdrops bg_set1 ... bg_set6: the area's image pinned to the view (shaken sideways by
 // g_shake, deep behind everything) and, in most areas, a tiled overlay that scrolls on its own.
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string_view>
 
+#include "game/core/depths.hpp"
+#include "game/core/game_state.hpp"
+#include "engine/type_rows.hpp"
 #include "game/core/object.hpp"
 
 namespace game {
@@ -18,23 +23,33 @@ enum class overlay_motion {
 };
 
 struct backdrop_row {
-  const char* image;    // the area's picture
-  double offset_y;      // image offset from the view's top, pixels
-  const char* overlay;  // the tiled overlay's picture, or nullptr
+  std::string_view type;
+  std::string_view image;    // the area's picture
+  double offset_y;           // image offset from the view's top, pixels
+  std::string_view overlay;  // the tiled overlay's picture, or empty
   overlay_motion motion;
   double overlay_alpha;
 };
 
-// Areas 1 to 5 (bg_set1, bg_set2, bg_set3, bg_set4, bg_set6). Areas 2 and 5 share the rain.
-inline constexpr std::array<backdrop_row, 5> kBackdrops{{
-    {"elita_back00", 0, "bg_overlay_haze", overlay_motion::half_view, 1},
-    {"elita_back02", -30, "bg_overlay_rain", overlay_motion::falls, 1},
-    {"elita_back04", 0, "bg_overlay_data", overlay_motion::runs_right, 1},
-    {"elita_back07", 0, nullptr, overlay_motion::none, 1},
-    {"elita_back09", -10, "bg_overlay_rain", overlay_motion::falls_wide, 0.8},
-}};
+// Areas 1 to 5, in order. Areas 2 and 5 share the rain.
+inline constexpr std::array kBackdrops{
+    backdrop_row{.type = "bg_set1", .image = "elita_back00", .offset_y = 0, .overlay = "bg_overlay_haze",
+                 .motion = overlay_motion::half_view, .overlay_alpha = 1},
+    backdrop_row{.type = "bg_set2", .image = "elita_back02", .offset_y = -30, .overlay = "bg_overlay_rain",
+                 .motion = overlay_motion::falls, .overlay_alpha = 1},
+    backdrop_row{.type = "bg_set3", .image = "elita_back04", .offset_y = 0, .overlay = "bg_overlay_data",
+                 .motion = overlay_motion::runs_right, .overlay_alpha = 1},
+    backdrop_row{.type = "bg_set4", .image = "elita_back07", .offset_y = 0, .overlay = "",
+                 .motion = overlay_motion::none, .overlay_alpha = 1},
+    backdrop_row{.type = "bg_set6", .image = "elita_back09", .offset_y = -10, .overlay = "bg_overlay_rain",
+                 .motion = overlay_motion::falls_wide, .overlay_alpha = 0.8},
+};
+static_assert(kBackdrops.size() == static_cast<std::size_t>(kAreaCount));
+// An overlay is drawn exactly where it has a motion.
+static_assert(std::ranges::all_of(kBackdrops, [](const backdrop_row& b) {
+  return b.overlay.empty() == (b.motion == overlay_motion::none);
+}));
 
-inline constexpr int kBackdropDepth = 1000000;  // behind every other thing of a stage
 inline constexpr double kOverlayScroll = 3;     // pixels per frame
 
 class backdrop : public object {
@@ -52,16 +67,7 @@ class backdrop : public object {
   eng::sprite_id overlay_ = eng::no_sprite;
 };
 
-template <std::size_t Area>
-class bg_set : public backdrop {
- public:
-  bg_set() : backdrop(kBackdrops[Area]) {}
-};
-
-using bg_set1 = bg_set<0>;
-using bg_set2 = bg_set<1>;
-using bg_set3 = bg_set<2>;
-using bg_set4 = bg_set<3>;
-using bg_set6 = bg_set<4>;
+template <std::size_t I>
+using backdrop_of = eng::row_of<backdrop, kBackdrops, I>;
 
 }  // namespace game

@@ -1,31 +1,35 @@
 #pragma once
 // The decorations of the area layouts that only animate: a swaying tuft, a working machine, a
 // warning light, a rain splash strip and a turning gear. One table row each.
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string_view>
 
+#include "game/core/depths.hpp"
+#include "engine/type_rows.hpp"
 #include "game/core/object.hpp"
 
 namespace game {
 
 struct decoration_row {
-  const char* picture;
+  std::string_view type;
+  std::string_view picture;
   double speed;       // animation frames per step
   bool random_start;  // starts on a random frame
   double alpha;
 };
 
-enum class decoration_kind : std::size_t { brush, eng_anim, lv2_light, rain, wheel };
-
-inline constexpr std::array<decoration_row, 5> kDecorations{{
-    {"sp_brush", 0.25, false, 1},
-    {"sp_eng_anim", 0.5, false, 1},
-    {"sp_lv2_light", 0.5, true, 1},
-    {"sp_rain", 1, false, 0.8},
-    {"sp_wheel", 1, false, 1},
-}};
-
-inline constexpr int kDecorationDepth = 50;  // behind the pieces of play, in front of the sky
+inline constexpr std::array kDecorations{
+    decoration_row{.type = "brush", .picture = "sp_brush", .speed = 0.25, .random_start = false, .alpha = 1},
+    decoration_row{.type = "eng_anim", .picture = "sp_eng_anim", .speed = 0.5, .random_start = false, .alpha = 1},
+    decoration_row{.type = "lv2_light", .picture = "sp_lv2_light", .speed = 0.5, .random_start = true, .alpha = 1},
+    decoration_row{.type = "rain", .picture = "sp_rain", .speed = 1, .random_start = false, .alpha = 0.8},
+    decoration_row{.type = "wheel", .picture = "sp_wheel", .speed = 1, .random_start = false, .alpha = 1},
+};
+static_assert(std::ranges::all_of(kDecorations, [](const decoration_row& d) {
+  return d.speed > 0 && d.alpha > 0 && d.alpha <= 1;
+}));
 
 class decoration : public object {
  public:
@@ -36,16 +40,7 @@ class decoration : public object {
   const decoration_row& row_;
 };
 
-template <decoration_kind K>
-class decoration_of : public decoration {
- public:
-  decoration_of() : decoration(kDecorations[static_cast<std::size_t>(K)]) {}
-};
-
-using brush = decoration_of<decoration_kind::brush>;
-using eng_anim = decoration_of<decoration_kind::eng_anim>;
-using lv2_light = decoration_of<decoration_kind::lv2_light>;
-using rain = decoration_of<decoration_kind::rain>;
-using wheel = decoration_of<decoration_kind::wheel>;
+template <std::size_t I>
+using decoration_of = eng::row_of<decoration, kDecorations, I>;
 
 }  // namespace game

@@ -1,13 +1,13 @@
 #include "game/stage/fighter.hpp"
 
 #include "art/registry.hpp"
+#include "game/core/depths.hpp"
 
 namespace game {
 namespace {
 constexpr int kMinSpeed = 2, kMaxSpeed = 7;
 constexpr double kAlpha = 0.75;
-constexpr int kSkyDepth = 900;  // behind the decorations, in front of the backdrop
-constexpr double kEdge = 5;     // where a new craft enters, pixels inside the left or top edge
+constexpr double kEdge = 5;  // where a new craft enters, pixels inside the left or top edge
 constexpr int kEntryMaxY = 320;  // along the left edge
 constexpr int kEntryMaxX = 480;  // along the top edge
 

@@ -2,44 +2,27 @@
 // A stage reduced to the controls: a letterboxed device (scale 2, 20-pixel side margins over
 // the 480 × 320 design), the chosen layout, the input sampler, and optionally a hero. Touches
 // and keys go in as the frame's input events, in device pixels.
-#include <memory>
 #include <vector>
 
 #include "engine/input.hpp"
 #include "game/core/fitting.hpp"
-#include "game/core/game_world.hpp"
 #include "game/heroes/hero_elita.hpp"
+#include "game/test_game.hpp"
 
 namespace game::testing {
 
-inline constexpr int kTestScreen = 40;  // beyond the game's own screens
-
-struct controls_game {
+struct controls_game : test_game {
   static constexpr int kDeviceW = 1000, kDeviceH = 640;  // wider than 3:2, so offset_x = 20
 
-  controls_game(int buttons, int right) {
-    svc.device_w = kDeviceW;
-    svc.device_h = kDeviceH;
-    world = std::make_unique<game_world>(svc, 11);
-    GameState& s = gs();
-    set_startup_defaults(s);
-    set_title_values(s);
-    s.global_buttons = buttons;
-    s.right = right;
-    s.screen_X = kDeviceW;
-    s.screen_Y = kDeviceH;
-    set_resolution(s, kMenuDesignW, kMenuDesignH, 12);
+  controls_game(int buttons, int right) : test_game({.device_w = kDeviceW, .device_h = kDeviceH, .seed = 11}) {
+    stage_defaults();
+    gs().global_buttons = buttons;
+    gs().right = right;
     eng::screen_def screen;
-    screen.index = kTestScreen;
     screen.name = "controls_test";
     screen.layout = [](eng::world& w) { w.create(w.types().find("Draw_buttons"), 0, 0); };
-    world->add_screen(std::move(screen));
-    setting_room_a(*world, s, kTestScreen, eng::kind{});
-    world->start(kTestScreen);
+    enter_fitted(std::move(screen));
   }
-
-  GameState& gs() { return world->gs; }
-  game_world& w() { return *world; }
 
   // A hero standing in the middle of the view; its weapon mode is left alone (empty loadout).
   heroes::Hero_elita& add_hero(int single_beam) {
@@ -65,9 +48,6 @@ struct controls_game {
   gui_pos device_of(double room_x, double room_y) const {
     return {world->view().to_device_x(room_x), world->view().to_device_y(room_y)};
   }
-
-  eng::services svc;
-  std::unique_ptr<game_world> world;
 };
 
 }  // namespace game::testing

@@ -1,38 +1,25 @@
 #pragma once
-// An area-sized screen (576 × 320, view 1:1) on fake services, into which a test places a map
+// An area-sized screen (576 × 320, view 1:1) on the test world, into which a test places a map
 // (a tiny one written inline, or one of the game's own) or single objects, and steps frames.
-#include <memory>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/world.hpp"
-#include "game/core/game_world.hpp"
 #include "game/stage/level.hpp"
-#include "platform/fakes.hpp"
+#include "game/test_game.hpp"
 
 namespace game::testing {
 
-inline constexpr int kStageScreen = 42;  // beyond the game's own screens
+inline constexpr int kStageScreen = kTestScreen;
 inline constexpr double kAreaW = 576, kAreaH = 320;
 
-struct stage_world {
-  explicit stage_world(std::uint64_t seed = 7) {
-    world = std::make_unique<game_world>(svc, seed);
-    set_startup_defaults(gs());
-    set_title_values(gs());
-    eng::screen_def s;
-    s.index = kStageScreen;
-    s.name = "stage_test";
-    s.width = kAreaW;
-    s.height = kAreaH;
-    s.view.w = kAreaW;
-    s.view.h = kAreaH;
-    world->add_screen(std::move(s));
-    world->start(kStageScreen);
+struct stage_world : test_game {
+  explicit stage_world(std::uint64_t seed = 7) : test_game({.seed = seed}) {
+    stage_defaults();
+    enter(sized_screen("stage_test", kAreaW, kAreaH));
   }
 
-  game_world& w() { return *world; }
-  GameState& gs() { return world->gs; }
   int type(const char* name) const { return world->types().find(name); }
   eng::kind kind(const char* name) const { return eng::type_kind(type(name)); }
   eng::instance* first(const char* name) const { return world->first(kind(name)); }
@@ -46,13 +33,6 @@ struct stage_world {
   level_data parse(const std::string& json) { return parse_level(json, "test.tmj", world->types()); }
   void place(const level_data& level) { place_level(*world, level); }
   void place(const std::string& json) { place(parse(json)); }
-
-  void run(int frames = 1) {
-    for (int i = 0; i < frames; ++i) world->run_frame({});
-  }
-
-  eng::services svc;
-  std::unique_ptr<game_world> world;
 };
 
 // The path of one of the game's own maps.
