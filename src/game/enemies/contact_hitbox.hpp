@@ -2,6 +2,7 @@
 // The part of an enemy that hurts by touch: a still, unmirrored outline of its owner that follows
 // it and, on every frame of overlap, costs the hero (while it is not invincible) and, for the
 // titan's, the reactor (while its `hit` is 0). The three kinds differ only in their numbers.
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -31,6 +32,9 @@ inline constexpr std::array kHitboxes{
     hitbox_row{.type = "damage_titan", .hero_damage = 4, .hero_hit = 6, .reactor_damage = 3, .reactor_hit = 41,
                .turret_damage = 4, .turret_hit = 8, .below = 4},
 };
+static_assert(std::ranges::all_of(kHitboxes, [](const hitbox_row& h) {
+  return h.hero_damage > 0 && h.hero_hit > 0 && (h.reactor_damage > 0) == (h.reactor_hit > 0) && h.turret_hit > 0;
+}));
 
 class contact_hitbox : public object {
  public:

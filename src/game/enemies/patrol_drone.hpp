@@ -3,6 +3,7 @@
 // standing while airborne, hurt by touch and run into the reactor. What sets them apart is in
 // the type table: the guard drone is shielded while it blinks in, the buster leaves a guard drone
 // behind, the acid drone bursts into an acid splash. Each has its own look.
+#include <algorithm>
 #include <array>
 #include <string_view>
 

@@ -1,58 +1,30 @@
-#include <utility>
-
 #include "game/core/families.hpp"
+#include "game/core/row_types.hpp"
 #include "game/core/types.hpp"
 #include "game/enemies/contact_hitbox.hpp"
 #include "game/enemies/patrol_drone.hpp"
 #include "game/reactor/engine.hpp"
 
 namespace game::enemies {
-namespace {
 
-// One type per row: T<I> registered under the row's name.
-template <template <std::size_t> class T, class Rows, std::size_t... I>
-void add_rows(eng::type_registry& r, const Rows& rows, std::initializer_list<int> families, std::index_sequence<I...>) {
-  (r.add<T<I>>(std::string(rows[I].type), families), ...);
-}
-template <template <std::size_t> class T, class Rows>
-void add_rows(eng::type_registry& r, const Rows& rows, std::initializer_list<int> families = {}) {
-  add_rows<T>(r, rows, families, std::make_index_sequence<std::tuple_size_v<Rows>>{});
-}
-
-template <std::size_t... I>
-void connect_drones(eng::type_registry& r, std::index_sequence<I...>) {
-  (
-      [&r] {
-        const int t = eng::type_tag<patrol_drone_of<I>>::id;
-        for (fam f : {fam::hero_bullet, fam::piercing_bullet, fam::ice_bullet, fam::slasher}) r.collides(t, family(f));
-        if (find_enemy(kDrones[I].type)->crash > 0) r.collides(t, eng::of<engine>());
-      }(),
-      ...);
-}
-
-template <std::size_t... I>
-void connect_hitboxes(eng::type_registry& r, std::index_sequence<I...>) {
-  (
-      [&r] {
-        const int t = eng::type_tag<contact_hitbox_of<I>>::id;
-        r.collides(t, family(fam::player));
-        if (kHitboxes[I].reactor_damage > 0) r.collides(t, eng::of<engine>());
-      }(),
-      ...);
-}
-
-}  // namespace
-
-// After the input sampler and the reactor; each hitbox type after the enemies, so that it stands
+// After the input sampler and the reactor; the hitboxes after the enemies, so that each stands
 // where its owner moved to in the same frame.
 void register_types(eng::type_registry& r) {
-  add_rows<patrol_drone_of>(r, kDrones, {fid(fam::foe)});
-  add_rows<contact_hitbox_of>(r, kHitboxes);
+  add_rows<patrol_drone_of>(r, kDrones, &drone_row::type, {fid(fam::foe)});
+  add_rows<contact_hitbox_of>(r, kHitboxes, &hitbox_row::type);
 }
 
+// Enemies answer the four attack classes and, where they have a crash value, run into the
+// reactor; the hitboxes touch the hero and, for the titan's, the reactor.
 void connect_types(eng::type_registry& r) {
-  connect_drones(r, std::make_index_sequence<kDrones.size()>{});
-  connect_hitboxes(r, std::make_index_sequence<kHitboxes.size()>{});
+  each_row_type<patrol_drone_of>(kDrones, [&r](int t, const drone_row& d) {
+    for (fam f : {fam::hero_bullet, fam::piercing_bullet, fam::ice_bullet, fam::slasher}) r.collides(t, family(f));
+    if (find_enemy(d.type)->crash > 0) r.collides(t, eng::of<engine>());
+  });
+  each_row_type<contact_hitbox_of>(kHitboxes, [&r](int t, const hitbox_row& h) {
+    r.collides(t, family(fam::player));
+    if (h.reactor_damage > 0) r.collides(t, eng::of<engine>());
+  });
 }
 
 }  // namespace game::enemies

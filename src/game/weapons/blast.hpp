@@ -1,6 +1,7 @@
 #pragma once
 // Damaging blasts left by enemy shots and the small seeker: a flash that plays once and, while
 // it shows, hurts the hero it covers. Enemies are not hurt.
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -18,6 +19,7 @@ inline constexpr std::array kBlasts{
     blast_row{.type = "mini_exp_dmg", .damage = 3, .scale = 0.5},
     blast_row{.type = "explosion_dmg", .damage = 4, .scale = 1},
 };
+static_assert(std::ranges::all_of(kBlasts, [](const blast_row& b) { return b.damage > 0 && b.scale > 0; }));
 
 class blast : public object {
  public:

@@ -3,6 +3,7 @@
 // through enemies, deal nothing for their first five frames and then their full damage once
 // every five frames of contact; they fly 11 frames, then stand and fade for 6. One burst hurts
 // everybody (enemies and the hero), the other enemies only. Nothing here hurts the reactor.
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -22,6 +23,7 @@ inline constexpr std::array kBursts{
     burst_row{.burst = "exp_dmg_all", .bolt = "bolt_all", .damage = 4, .hurts_hero = true},
     burst_row{.burst = "exp_damage_other", .bolt = "bolt_other", .damage = 5, .hurts_hero = false},
 };
+static_assert(std::ranges::all_of(kBursts, [](const burst_row& b) { return b.damage > 0 && b.burst != b.bolt; }));
 
 struct bolt_dir {
   double velx, vely, angle;

@@ -1,7 +1,5 @@
-#include <string>
-#include <utility>
-
 #include "game/core/families.hpp"
+#include "game/core/row_types.hpp"
 #include "game/core/types.hpp"
 #include "game/weapons/acid_splash.hpp"
 #include "game/weapons/blast.hpp"
@@ -10,53 +8,28 @@
 #include "game/weapons/mini_exp.hpp"
 
 namespace game::weapons {
-namespace {
-
-template <std::size_t... I>
-void add_bursts(eng::type_registry& r, std::index_sequence<I...>) {
-  ((r.add<burst_of<I>>(std::string(kBursts[I].burst)),
-    r.add<bolt_of<I>>(std::string(kBursts[I].bolt), {fid(fam::piercing_bullet)})),
-   ...);
-}
-
-template <std::size_t... I>
-void add_blasts(eng::type_registry& r, std::index_sequence<I...>) {
-  (r.add<blast_of<I>>(std::string(kBlasts[I].type)), ...);
-}
-
-template <std::size_t... I>
-void connect_bolts(eng::type_registry& r, std::index_sequence<I...>) {
-  (
-      [&r] {
-        const int t = eng::type_tag<bolt_of<I>>::id;
-        r.collides(t, family(fam::foe));
-        if (kBursts[I].hurts_hero) r.collides(t, family(fam::player));
-      }(),
-      ...);
-}
-
-template <std::size_t... I>
-void connect_blasts(eng::type_registry& r, std::index_sequence<I...>) {
-  (r.collides(eng::type_tag<blast_of<I>>::id, family(fam::player)), ...);
-}
-
-}  // namespace
 
 // The bolts pass through enemies: the enemy side treats them as piercing shots.
 void register_types(eng::type_registry& r) {
-  add_bursts(r, std::make_index_sequence<kBursts.size()>{});
+  add_rows<burst_of>(r, kBursts, &burst_row::burst);
+  add_rows<bolt_of>(r, kBursts, &burst_row::bolt, {fid(fam::piercing_bullet)});
   r.add<exp_acid>("exp_acid");
   r.add<bolt_acid>("bolt_acid");
-  add_blasts(r, std::make_index_sequence<kBlasts.size()>{});
+  add_rows<blast_of>(r, kBlasts, &blast_row::type);
   r.add<mini_exp>("mini_exp");
   r.add<ice_block>("ice_block");
 }
 
+// Bolts re-arm on enemies and, for the burst that hurts everybody, hurt the hero; acid burns
+// both; blasts hurt the hero only. Nothing here touches the reactor.
 void connect_types(eng::type_registry& r) {
-  connect_bolts(r, std::make_index_sequence<kBursts.size()>{});
+  each_row_type<bolt_of>(kBursts, [&r](int t, const burst_row& b) {
+    r.collides(t, family(fam::foe));
+    if (b.hurts_hero) r.collides(t, family(fam::player));
+  });
   r.collides(eng::type_tag<bolt_acid>::id, family(fam::foe));
   r.collides(eng::type_tag<bolt_acid>::id, family(fam::player));
-  connect_blasts(r, std::make_index_sequence<kBlasts.size()>{});
+  each_row_type<blast_of>(kBlasts, [&r](int t, const blast_row&) { r.collides(t, family(fam::player)); });
 }
 
 }  // namespace game::weapons
