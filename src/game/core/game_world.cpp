@@ -25,6 +25,11 @@ game_world::game_world(eng::services& svc, std::uint64_t seed, launch_options o)
   add_screens(*this);
 }
 
+game_world::game_world(const eng::type_registry& types, eng::services& svc, std::uint64_t seed)
+    : eng::world(types, art::sprites(), art::sounds(), svc, seed) {
+  add_screens(*this);
+}
+
 game_world::~game_world() = default;
 
 const level_data& game_world::level_for(int screen) {

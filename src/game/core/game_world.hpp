@@ -26,6 +26,8 @@ struct launch_options {
 class game_world : public eng::world {
  public:
   game_world(eng::services& svc, std::uint64_t seed, launch_options opts = {});
+  // On a registry of its own: the game's types with a test's own added after them.
+  game_world(const eng::type_registry& types, eng::services& svc, std::uint64_t seed);
   ~game_world() override;
 
   GameState gs;

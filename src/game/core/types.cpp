@@ -12,6 +12,8 @@ eng::type_registry build() {
   reactor::register_bar_type(r);
   controls::register_types(r);
   reactor::register_reactor_types(r);
+  weapons::register_types(r);
+  enemies::register_types(r);
   stage::register_types(r);
   core::register_types(r);
 
@@ -19,6 +21,8 @@ eng::type_registry build() {
   heroes::connect_types(r);
   reactor::connect_types(r);
   controls::connect_types(r);
+  weapons::connect_types(r);
+  enemies::connect_types(r);
   stage::connect_types(r);
   return r;
 }

@@ -22,6 +22,8 @@ void register_reactor_types(eng::type_registry& r);
 void connect_types(eng::type_registry& r);
 }
 namespace controls { void register_types(eng::type_registry& r); void connect_types(eng::type_registry& r); }
+namespace weapons { void register_types(eng::type_registry& r); void connect_types(eng::type_registry& r); }
+namespace enemies { void register_types(eng::type_registry& r); void connect_types(eng::type_registry& r); }
 namespace stage { void register_types(eng::type_registry& r); void connect_types(eng::type_registry& r); }
 
 }  // namespace game

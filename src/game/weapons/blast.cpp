@@ -1,0 +1,26 @@
+#include "game/weapons/blast.hpp"
+
+#include "art/registry.hpp"
+#include "game/core/families.hpp"
+#include "game/heroes/hero.hpp"
+#include "game/weapons/area_damage.hpp"
+
+namespace game::weapons {
+namespace {
+constexpr int kBlastDepth = -50;
+}
+
+void blast::on_create() {
+  sprite_index = art::pic(row().type);
+  image_index = 0;
+  image_speed = 1;
+  image_xscale = image_yscale = row().scale;
+  depth = kBlastDepth;
+  damage = row().damage;
+}
+
+void blast::on_collision(eng::instance& other, eng::kind as) {
+  if (as == family(fam::player)) hurt_hero(gs(), static_cast<heroes::hero&>(other), damage);
+}
+
+}  // namespace game::weapons

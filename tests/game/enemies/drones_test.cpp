@@ -1,0 +1,72 @@
+// What sets the four patrol drones apart: what each leaves where it dies, and the buster's guard
+// drone, which shots cross while it blinks in.
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "fixture.hpp"
+#include "game/enemies/enemy.hpp"
+
+namespace game::testing {
+namespace {
+
+using enemies::enemy;
+
+struct leaves_case {
+  std::string_view type;
+  double score;
+  int gdrones;  // guard drones left behind
+  int splashes;
+  int blobs;
+};
+class DroneDeath : public ::testing::TestWithParam<leaves_case> {};
+
+TEST_P(DroneDeath, LeavesItsOwnRemains) {
+  const leaves_case& c = GetParam();
+  enemy_stage s;
+  s.floor();
+  s.hero(40);
+  enemy& e = s.drone(c.type, 300);
+  e.hp = 0;
+  s.run();
+  ASSERT_FALSE(e.alive());
+  EXPECT_EQ(s.count("explosion1"), 1);
+  EXPECT_EQ(s.count("foe_gdrone"), c.gdrones);
+  EXPECT_EQ(s.count("exp_acid"), c.splashes);
+  EXPECT_EQ(s.count("bolt_acid"), c.blobs);
+  EXPECT_DOUBLE_EQ(s.gs().score, c.score);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drones, DroneDeath,
+                         ::testing::Values(leaves_case{"foe_drone", 10, 0, 0, 0}, leaves_case{"foe_gdrone", 10, 0, 0, 0},
+                                           leaves_case{"foe_buster", 10, 1, 0, 0},
+                                           leaves_case{"foe_acid", 15, 0, 1, 4}));
+
+TEST(Buster, LeavesAGuardDroneThatShotsCrossForFifteenFrames) {
+  enemy_stage s;
+  s.floor();
+  s.hero(40);
+  constexpr double kX = 300;
+  // Penned in, 2 px clear each side: the drones stand in the shot.
+  s.block(kX - kDroneHalf - 2 - 16, kFloorY - 64, 16, 64);
+  s.block(kX + kDroneHalf + 2, kFloorY - 64, 16, 64);
+  enemy& b = s.drone("foe_buster", kX);
+  b.hp = 1;
+  s.shot<test_piercing>(kX, drone_on(kFloorY), 1, 1000);
+  s.run(2);  // the shot empties it; its next step destroys it
+  ASSERT_FALSE(b.alive());
+  auto* g = static_cast<enemy*>(s.w().first(eng::type_kind(s.w().types().find("foe_gdrone"))));
+  ASSERT_NE(g, nullptr);
+  EXPECT_DOUBLE_EQ(g->x, kX);
+  int crossed = 1;  // the frame it was made in: the shot passed it already
+  EXPECT_DOUBLE_EQ(g->hp, 2);
+  while (g->hp == 2 && crossed < 30) {
+    s.run();
+    if (g->hp == 2) ++crossed;
+  }
+  EXPECT_EQ(crossed, 15);
+  EXPECT_DOUBLE_EQ(g->hp, 1);
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,167 @@
+#pragma once
+// A bare floor for enemies: a 480 × 320 screen on fake services with sound effects on, and the
+// game's types plus still test shots of each attack class. Tests place drones, a hero, the
+// reactor and shots from code, then step whole frames.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "art/registry.hpp"
+#include "engine/memory_storage.hpp"
+#include "game/core/game_world.hpp"
+#include "game/core/types.hpp"
+#include "game/enemies/patrol_drone.hpp"
+#include "game/heroes/block.hpp"
+#include "game/heroes/hero_elita.hpp"
+#include "game/reactor/engine.hpp"
+#include "game/weapons/attack.hpp"
+#include "platform/fakes.hpp"
+
+namespace game::testing {
+
+inline constexpr int kEnemyScreen = 45;  // beyond the game's own screens and the other fixtures'
+inline constexpr double kFloorY = 240;   // top of the floor
+// A drone standing on ground whose top is at t has its origin 11 px above it (its box is
+// [x − 11, x + 11) × [y − 10, y + 11)); a hero's origin stands 22 px above.
+inline constexpr double kDroneFeet = 11, kDroneHalf = 11;
+constexpr double drone_on(double top) { return top - kDroneFeet; }
+constexpr double hero_on(double top) { return top - 22; }
+
+// A shot of one attack class that stands still with its 24 × 24 box centred on its position and
+// vanishes on the first frame its life is spent; the test sets its damage and life.
+template <fam F>
+class test_shot final : public weapons::attack {
+ public:
+  void on_create() override {
+    sprite_index = art::pic("ice_block");
+    image_speed = 0;
+    visible = false;
+  }
+  void on_step() override {
+    if (duration <= 0) destroy();
+  }
+};
+using test_bullet = test_shot<fam::hero_bullet>;
+using test_piercing = test_shot<fam::piercing_bullet>;
+using test_ice = test_shot<fam::ice_bullet>;
+using test_slash = test_shot<fam::slasher>;
+
+// An enemy of the frame alone that stands where it is put: it stands in for the heavy types (the
+// heavy gunner reads its own row: 30 off a freezing shot, a hit flash of 5) until they are built.
+class still_enemy final : public enemies::enemy {
+ public:
+  void on_create() override {
+    sprite_index = outline();
+    enemies::enemy::on_create();
+  }
+  eng::sprite_id outline() const override { return art::pic("sp_drone_stand"); }
+
+ protected:
+  void behave() override {}
+};
+inline constexpr std::string_view kHeavy = "heavy_gunner";
+
+inline const eng::type_registry& enemy_test_types() {
+  static const eng::type_registry r = [] {
+    eng::type_registry t = game::types();
+    t.add<test_bullet>("test_bullet", {fid(fam::hero_bullet)});
+    t.add<test_piercing>("test_piercing", {fid(fam::piercing_bullet)});
+    t.add<test_ice>("test_ice", {fid(fam::ice_bullet)});
+    t.add<test_slash>("test_slash", {fid(fam::slasher)});
+    if (t.find(kHeavy) < 0) {
+      const int heavy = t.add<still_enemy>(std::string(kHeavy), {fid(fam::foe)});
+      for (fam f : {fam::hero_bullet, fam::piercing_bullet, fam::ice_bullet, fam::slasher}) t.collides(heavy, family(f));
+    }
+    return t;
+  }();
+  return r;
+}
+
+struct enemy_stage {
+  static constexpr double kW = 480, kH = 320;
+
+  explicit enemy_stage(std::uint64_t seed = 7) : adverts(calls) {
+    svc.storage = &storage;
+    svc.adverts = &adverts;
+    world = std::make_unique<game_world>(enemy_test_types(), svc, seed);
+    set_startup_defaults(gs());
+    set_title_values(gs());
+    gs().sfx_on = 1;
+    eng::screen_def s;
+    s.index = kEnemyScreen;
+    s.name = "enemy_test";
+    s.width = kW;
+    s.height = kH;
+    s.view.w = kW;
+    s.view.h = kH;
+    world->add_screen(std::move(s));
+    world->start(kEnemyScreen);
+    gs().health = 24;
+  }
+
+  game_world& w() { return *world; }
+  GameState& gs() { return world->gs; }
+
+  template <class T>
+  T& spawn(double x, double y) {
+    return *world->create<T>(x, y);
+  }
+  eng::instance& spawn(std::string_view type, double x, double y) {
+    return *world->create(world->types().find(type), x, y);
+  }
+
+  heroes::Block& block(double x, double y, double width, double height) {
+    auto& b = spawn<heroes::Block>(x, y);
+    const eng::sprite_meta& m = world->sprites()[static_cast<std::size_t>(b.sprite_index)];
+    b.image_xscale = width / m.w;
+    b.image_yscale = height / m.h;
+    return b;
+  }
+  heroes::Block& floor() { return block(0, kFloorY, kW, kH - kFloorY); }
+
+  // A drone of the named type standing on the floor, walking the given way.
+  enemies::enemy& drone(std::string_view type, double x, int direct = 1) {
+    auto& e = static_cast<enemies::enemy&>(spawn(type, x, drone_on(kFloorY)));
+    e.direct = direct;
+    return e;
+  }
+
+  // A hero standing on the floor, stopped by nothing it presses: it only takes hits.
+  heroes::Hero_elita& hero(double x) {
+    gs().global_available_weapons = {0, -1, -1};
+    auto& h = spawn<heroes::Hero_elita>(x, hero_on(kFloorY));
+    gs().Hero = h.self();
+    return h;
+  }
+
+  engine& reactor(double x) { return spawn<engine>(x, kFloorY - 32); }
+
+  template <class Shot>
+  Shot& shot(double x, double y, double damage, double duration) {
+    auto& s = spawn<Shot>(x, y);
+    s.damage = damage;
+    s.duration = duration;
+    return s;
+  }
+
+  void run(int frames = 1) {
+    for (int i = 0; i < frames; ++i) world->run_frame({});
+  }
+  int count(std::string_view type) const { return world->count(eng::type_kind(world->types().find(type))); }
+  int foes() const { return world->count(family(fam::foe)); }
+  bool started(std::string_view sound) const {
+    const auto& s = world->sound().started_this_frame();
+    return std::ranges::find(s, art::snd(sound)) != s.end();
+  }
+
+  plat::call_record calls;
+  plat::recording_adverts adverts;
+  eng::memory_storage storage;
+  eng::services svc;
+  std::unique_ptr<game_world> world;
+};
+
+}  // namespace game::testing
