@@ -112,8 +112,8 @@ template <const drone_look& D>
 void paint_stand(canvas& c, int frame) { paint_drone(c, frame, false, D); }
 
 void drone(registry& r, const char* walk, const char* stand, paint_fn w, paint_fn s) {
-  r.picture(walk, kDroneW, kDroneH, kDroneOx, kDroneOy, kWalkFrames, w, kBoxL, kBoxT, kBoxR, kBoxB);
-  r.picture(stand, kDroneW, kDroneH, kDroneOx, kDroneOy, 1, s, kBoxL, kBoxT, kBoxR, kBoxB);
+  r.picture({.name = walk, .w = kDroneW, .h = kDroneH, .ox = kDroneOx, .oy = kDroneOy, .frames = kWalkFrames, .paint = w, .box = {.l = kBoxL, .t = kBoxT, .r = kBoxR, .b = kBoxB}});
+  r.picture({.name = stand, .w = kDroneW, .h = kDroneH, .ox = kDroneOx, .oy = kDroneOy, .frames = 1, .paint = s, .box = {.l = kBoxL, .t = kBoxT, .r = kBoxR, .b = kBoxB}});
 }
 
 // An enemy struck: a short metallic clank that drops in pitch.

@@ -136,16 +136,16 @@ void paint_ice_block(canvas& c, int frame) {
 }  // namespace
 
 void add_explosion_art(registry& r) {
-  r.picture("exp_dmg_all", 40, 40, 20, 20, kDmgAllFlash.frames, paint_flash_of<kDmgAllFlash>);
-  r.picture("exp_damage_other", 40, 40, 20, 20, kOtherFlash.frames, paint_flash_of<kOtherFlash>);
-  r.picture("bolt_all", 16, 8, 8, 4, 2, paint_bolt_all, 2, 1, 15, 6);
-  r.picture("bolt_other", 16, 8, 8, 4, 2, paint_bolt_other, 2, 1, 15, 6);
-  r.picture("exp_acid", 28, 28, 14, 14, kAcidFlash.frames, paint_flash_of<kAcidFlash>);
-  r.picture("bolt_acid", 9, 9, 4.5, 4.5, 2, paint_bolt_acid, 1, 1, 7, 7);
-  r.picture("mini_exp_dmg", 32, 32, 16, 16, kMiniDmg.frames, paint_flash_of<kMiniDmg>, 4, 4, 27, 27);
-  r.picture("explosion_dmg", 40, 40, 20, 20, kBlastDmg.frames, paint_flash_of<kBlastDmg>, 5, 5, 34, 34);
-  r.picture("mini_exp", 20, 20, 10, 10, kMiniPuff.frames, paint_flash_of<kMiniPuff>);
-  r.picture("ice_block", 28, 28, 14, 14, 2, paint_ice_block, 2, 2, 25, 25);
+  r.picture({.name = "exp_dmg_all", .w = 40, .h = 40, .ox = 20, .oy = 20, .frames = kDmgAllFlash.frames, .paint = paint_flash_of<kDmgAllFlash>});
+  r.picture({.name = "exp_damage_other", .w = 40, .h = 40, .ox = 20, .oy = 20, .frames = kOtherFlash.frames, .paint = paint_flash_of<kOtherFlash>});
+  r.picture({.name = "bolt_all", .w = 16, .h = 8, .ox = 8, .oy = 4, .frames = 2, .paint = paint_bolt_all, .box = {.l = 2, .t = 1, .r = 15, .b = 6}});
+  r.picture({.name = "bolt_other", .w = 16, .h = 8, .ox = 8, .oy = 4, .frames = 2, .paint = paint_bolt_other, .box = {.l = 2, .t = 1, .r = 15, .b = 6}});
+  r.picture({.name = "exp_acid", .w = 28, .h = 28, .ox = 14, .oy = 14, .frames = kAcidFlash.frames, .paint = paint_flash_of<kAcidFlash>});
+  r.picture({.name = "bolt_acid", .w = 9, .h = 9, .ox = 4.5, .oy = 4.5, .frames = 2, .paint = paint_bolt_acid, .box = {.l = 1, .t = 1, .r = 7, .b = 7}});
+  r.picture({.name = "mini_exp_dmg", .w = 32, .h = 32, .ox = 16, .oy = 16, .frames = kMiniDmg.frames, .paint = paint_flash_of<kMiniDmg>, .box = {.l = 4, .t = 4, .r = 27, .b = 27}});
+  r.picture({.name = "explosion_dmg", .w = 40, .h = 40, .ox = 20, .oy = 20, .frames = kBlastDmg.frames, .paint = paint_flash_of<kBlastDmg>, .box = {.l = 5, .t = 5, .r = 34, .b = 34}});
+  r.picture({.name = "mini_exp", .w = 20, .h = 20, .ox = 10, .oy = 10, .frames = kMiniPuff.frames, .paint = paint_flash_of<kMiniPuff>});
+  r.picture({.name = "ice_block", .w = 28, .h = 28, .ox = 14, .oy = 14, .frames = 2, .paint = paint_ice_block, .box = {.l = 2, .t = 2, .r = 25, .b = 25}});
 }
 
 }  // namespace art

@@ -28,6 +28,25 @@ void add_rows(type_registry& r, const std::array<Row, N>& rows, std::initializer
   }(std::make_index_sequence<N>{});
 }
 
+// The same, naming each type by another member of its row (a row that makes two types, say a
+// burst and its bolt): add_rows<bolt_of>(r, kBursts, &burst_row::bolt).
+template <template <std::size_t> class Of, class Row, std::size_t N, class Name>
+void add_rows(type_registry& r, const std::array<Row, N>& rows, Name Row::*name,
+              std::initializer_list<int> families = {}) {
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    (r.add<Of<I>>(std::string(rows[I].*name), families), ...);
+  }(std::make_index_sequence<N>{});
+}
+
+// f(type id, row) for every type Of<I> registered from the rows, for collision kinds that
+// depend on a row's numbers.
+template <template <std::size_t> class Of, class Row, std::size_t N, class F>
+void each_row_type(const std::array<Row, N>& rows, F&& f) {
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    (f(type_tag<Of<I>>::id, rows[I]), ...);
+  }(std::make_index_sequence<N>{});
+}
+
 // The type id of row n's type (-1 until add_rows has registered it).
 template <template <std::size_t> class Of, class Row, std::size_t N>
 int row_type(const std::array<Row, N>&, std::size_t n) {

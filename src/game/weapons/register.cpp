@@ -1,5 +1,5 @@
 #include "game/core/families.hpp"
-#include "game/core/row_types.hpp"
+#include "engine/type_rows.hpp"
 #include "game/core/types.hpp"
 #include "game/weapons/acid_splash.hpp"
 #include "game/weapons/blast.hpp"
@@ -11,11 +11,11 @@ namespace game::weapons {
 
 // The bolts pass through enemies: the enemy side treats them as piercing shots.
 void register_types(eng::type_registry& r) {
-  add_rows<burst_of>(r, kBursts, &burst_row::burst);
-  add_rows<bolt_of>(r, kBursts, &burst_row::bolt, {fid(fam::piercing_bullet)});
+  eng::add_rows<burst_of>(r, kBursts, &burst_row::burst);
+  eng::add_rows<bolt_of>(r, kBursts, &burst_row::bolt, {fid(fam::piercing_bullet)});
   r.add<exp_acid>("exp_acid");
   r.add<bolt_acid>("bolt_acid");
-  add_rows<blast_of>(r, kBlasts, &blast_row::type);
+  eng::add_rows<blast_of>(r, kBlasts, &blast_row::type);
   r.add<mini_exp>("mini_exp");
   r.add<ice_block>("ice_block");
 }
@@ -23,13 +23,13 @@ void register_types(eng::type_registry& r) {
 // Bolts re-arm on enemies and, for the burst that hurts everybody, hurt the hero; acid burns
 // both; blasts hurt the hero only. Nothing here touches the reactor.
 void connect_types(eng::type_registry& r) {
-  each_row_type<bolt_of>(kBursts, [&r](int t, const burst_row& b) {
+  eng::each_row_type<bolt_of>(kBursts, [&r](int t, const burst_row& b) {
     r.collides(t, family(fam::foe));
     if (b.hurts_hero) r.collides(t, family(fam::player));
   });
   r.collides(eng::type_tag<bolt_acid>::id, family(fam::foe));
   r.collides(eng::type_tag<bolt_acid>::id, family(fam::player));
-  each_row_type<blast_of>(kBlasts, [&r](int t, const blast_row&) { r.collides(t, family(fam::player)); });
+  eng::each_row_type<blast_of>(kBlasts, [&r](int t, const blast_row&) { r.collides(t, family(fam::player)); });
 }
 
 }  // namespace game::weapons
