@@ -5,6 +5,7 @@
 
 #include "app/desktop_loop.hpp"
 #include "app/session.hpp"
+#include "engine/printable.hpp"
 #include "platform/headless/headless_platform.hpp"
 
 namespace app {
@@ -22,8 +23,10 @@ int run_headless(const options& o) {
     s.frame(f);
     for (const auto& shot : o.screenshots)
       if (shot.frame == f && !hp.screenshot(s.world().draws(), s.world().view(), shot.file))
-        throw std::runtime_error("--screenshot: cannot write " + shot.file);
+        throw std::runtime_error("--screenshot: cannot write " + eng::printable(shot.file, eng::kQuotedPath) + " (" +
+                                 hp.last_error() + ")");
   }
+  s.finish();
   return 0;
 }
 
