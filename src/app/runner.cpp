@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <exception>
 
 #include "app/desktop_loop.hpp"
 #include "app/session.hpp"
@@ -38,6 +39,10 @@ int run(const options& o) {
   } catch (const usage_error& e) {
     std::fprintf(stderr, "kelvane: %s\n", e.what());
     return 2;
+  } catch (const std::exception& e) {
+    // An output that could not be written, or anything else that ends the run.
+    std::fprintf(stderr, "kelvane: %s\n", e.what());
+    return 1;
   }
 }
 

@@ -133,7 +133,6 @@ eng::stored_file file_storage::read(const std::string& name) {
   }
   if (!S_ISREG(st.st_mode)) return refuse(name, "not a regular file");
   if (static_cast<std::uintmax_t>(st.st_size) > kMaxFileBytes) return refuse(name, "larger than 1 MB");
-  refused_.erase(name);
   if (const auto it = known_.find(name); it != known_.end() && it->second.id == identity_of(st))
     return {state::found, it->second.text};
 
@@ -155,6 +154,7 @@ eng::stored_file file_storage::read(const std::string& name) {
   if (!why && ::fstat(fd, &st) != 0) why = std::strerror(errno);
   ::close(fd);
   if (why) return refuse(name, why);
+  refused_.erase(name);
   known_[name] = {identity_of(st), out};
   return {state::found, std::move(out)};
 }
