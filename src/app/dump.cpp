@@ -2,11 +2,12 @@
 
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/printable.hpp"
 #include "game/core/screens.hpp"
+#include "platform/output_file.hpp"
 
 namespace app {
 namespace {
@@ -172,10 +173,9 @@ json dump_state(game::game_world& w) {
 }
 
 void write_dump(game::game_world& w, const std::string& path) {
-  std::ofstream f(path, std::ios::binary);
-  if (!f) throw std::runtime_error("--dump: cannot write " + path);
-  f << dump_state(w).dump(1) << '\n';
-  if (!f) throw std::runtime_error("--dump: cannot write " + path);
+  const std::string why = plat::write_whole_file(path, dump_state(w).dump(1) + "\n");
+  if (!why.empty())
+    throw std::runtime_error("--dump: cannot write " + eng::printable(path, eng::kQuotedPath) + " (" + why + ")");
 }
 
 }  // namespace app

@@ -3,7 +3,10 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <string_view>
 #include <stdexcept>
+
+#include "engine/printable.hpp"
 
 namespace app {
 namespace {
@@ -27,11 +30,27 @@ struct usage_error : std::runtime_error {
 
 [[noreturn]] void bad(const std::string& option, const std::string& why) { throw usage_error(option + ": " + why); }
 
+// A bad token as the message shows it: a few tens of characters at most, nothing unprintable.
+std::string token_text(std::string_view token) { return "'" + eng::printable(token) + "'"; }
+
+// A longer message of the option library; it may hold tokens of any length and bytes.
+constexpr std::size_t kQuotedLibraryMessage = 160;
+
+// An option given with nothing after its "=" or as an empty word is an error, never "not given":
+// `--frames ''` would otherwise run for ever, `--save-dir ''` use the player's real folder.
+void refuse_empty_values(const CLI::App& cli) {
+  for (const CLI::Option* opt : cli.get_options()) {
+    if (opt->get_type_size() == 0 || opt->count() == 0) continue;
+    for (const std::string& v : opt->results())
+      if (v.empty()) bad(opt->get_name(), "an empty value is not a value");
+  }
+}
+
 frame_file frame_and_file(const std::string& option, const std::string& v) {
   const auto colon = v.find(':');
   long long n = 0;
   if (colon == std::string::npos || !whole(v.substr(0, colon), n) || n < 0 || colon + 1 >= v.size())
-    bad(option, "expected FRAME:FILE, got '" + v + "'");
+    bad(option, "expected FRAME:FILE, got " + token_text(v));
   return {static_cast<long>(n), v.substr(colon + 1)};
 }
 
@@ -40,7 +59,7 @@ void size_of(const std::string& v, int& w, int& h) {
   long long a = 0, b = 0;
   if (x == std::string::npos || !whole(v.substr(0, x), a) || !whole(v.substr(x + 1), b) || a < 1 || b < 1 ||
       a > kMaxDevice || b > kMaxDevice)
-    bad("--size", "expected WxH with sides from 1 to 16384, got '" + v + "'");
+    bad("--size", "expected WxH with sides from 1 to 16384, got " + token_text(v));
   w = static_cast<int>(a);
   h = static_cast<int>(b);
 }
@@ -50,7 +69,7 @@ int hero_of(const std::string& v) {
     if (v == kHeroNames[i]) return static_cast<int>(i);
   long long n = 0;
   if (whole(v, n) && n >= 0 && n < static_cast<long long>(kHeroNames.size())) return static_cast<int>(n);
-  bad("--hero", "expected elita, zeta, neva, oni, nick or 0..4, got '" + v + "'");
+  bad("--hero", "expected elita, zeta, neva, oni, nick or 0..4, got " + token_text(v));
 }
 
 std::array<int, 3> loadout_of(const std::string& v) {
@@ -61,10 +80,9 @@ std::array<int, 3> loadout_of(const std::string& v) {
     const std::string part = v.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     long long n = 0;
     if (!whole(part, n) || n < kLoadoutMin || n > kLoadoutMax)
-      bad("--loadout", "expected three slots A,B,C from -1 to 7, got '" + v + "'");
+      bad("--loadout", "expected three slots A,B,C from -1 to 7, got " + token_text(v));
     out[static_cast<std::size_t>(i)] = static_cast<int>(n);
-    if (i < 2 && comma == std::string::npos) bad("--loadout", "expected three slots A,B,C, got '" + v + "'");
-    if (i == 2 && comma != std::string::npos) bad("--loadout", "expected three slots A,B,C, got '" + v + "'");
+    if ((i < 2) == (comma == std::string::npos)) bad("--loadout", "expected three slots A,B,C, got " + token_text(v));
     start = comma + 1;
   }
   return out;
@@ -100,14 +118,15 @@ parse_result parse_options(int argc, const char* const* argv) {
   parse_result r;
   try {
     cli.parse(argc, argv);
+    refuse_empty_values(cli);
     if (!frames.empty()) {
       long long n = 0;
-      if (!whole(frames, n) || n < 0) bad("--frames", "expected a whole number of frames, 0 or more, got '" + frames + "'");
+      if (!whole(frames, n) || n < 0) bad("--frames", "expected a whole number of frames, 0 or more, got " + token_text(frames));
       o.frames = static_cast<long>(n);
     }
     if (!seed.empty()) {
       long long n = 0;
-      if (!whole(seed, n) || n < 0) bad("--seed", "expected a whole number 0 or more, got '" + seed + "'");
+      if (!whole(seed, n) || n < 0) bad("--seed", "expected a whole number 0 or more, got " + token_text(seed));
       o.seed = static_cast<std::uint64_t>(n);
     }
     if (!size.empty()) size_of(size, o.width, o.height);
@@ -115,11 +134,11 @@ parse_result parse_options(int argc, const char* const* argv) {
     if (!loadout.empty()) o.loadout = loadout_of(loadout);
     if (!turret.empty()) {
       long long n = 0;
-      if (!whole(turret, n) || n < 0 || n > kTurretMax) bad("--turret", "expected a turret kind 0..7, got '" + turret + "'");
+      if (!whole(turret, n) || n < 0 || n > kTurretMax) bad("--turret", "expected a turret kind 0..7, got " + token_text(turret));
       o.turret = static_cast<int>(n);
     }
     if (o.platform != "desktop" && o.platform != "android" && o.platform != "ios")
-      bad("--platform", "expected desktop, android or ios, got '" + o.platform + "'");
+      bad("--platform", "expected desktop, android or ios, got " + token_text(o.platform));
     for (const auto& s : shots) o.screenshots.push_back(frame_and_file("--screenshot", s));
     for (const auto& d : dumps) o.dumps.push_back(frame_and_file("--dump", d));
     if ((!o.level.empty() || o.hero || o.loadout || o.turret) && o.start.empty())
@@ -130,9 +149,15 @@ parse_result parse_options(int argc, const char* const* argv) {
   } catch (const CLI::CallForVersion&) {
     r.out = std::string("kelvane ") + KELVANE_VERSION + "\n";
     return r;
+  } catch (const CLI::ExtrasError&) {
+    const std::vector<std::string> extra = cli.remaining();
+    r.code = kBadUsage;
+    r.err = "kelvane: unknown option or argument " + token_text(extra.empty() ? "" : extra.front());
+    if (extra.size() > 1) r.err += " (and " + std::to_string(extra.size() - 1) + " more)";
+    return r;
   } catch (const CLI::ParseError& e) {
     r.code = kBadUsage;
-    r.err = std::string("kelvane: ") + e.what();
+    r.err = "kelvane: " + eng::printable(e.what(), kQuotedLibraryMessage);
     return r;
   } catch (const usage_error& e) {
     r.code = kBadUsage;

@@ -2,9 +2,11 @@
 
 #include <csignal>
 #include <cstdio>
+#include <exception>
 
 #include "app/desktop_loop.hpp"
 #include "app/session.hpp"
+#include "engine/printable.hpp"
 #include "platform/headless/headless_platform.hpp"
 
 namespace app {
@@ -22,8 +24,10 @@ int run_headless(const options& o) {
     s.frame(f);
     for (const auto& shot : o.screenshots)
       if (shot.frame == f && !hp.screenshot(s.world().draws(), s.world().view(), shot.file))
-        throw std::runtime_error("--screenshot: cannot write " + shot.file);
+        throw std::runtime_error("--screenshot: cannot write " + eng::printable(shot.file, eng::kQuotedPath) + " (" +
+                                 hp.last_error() + ")");
   }
+  s.finish();
   return 0;
 }
 
@@ -35,6 +39,10 @@ int run(const options& o) {
   } catch (const usage_error& e) {
     std::fprintf(stderr, "kelvane: %s\n", e.what());
     return 2;
+  } catch (const std::exception& e) {
+    // An output that could not be written, or anything else that ends the run.
+    std::fprintf(stderr, "kelvane: %s\n", e.what());
+    return 1;
   }
 }
 

@@ -4,6 +4,7 @@
 
 namespace app {
 
+// The exit status: 0, 2 for a bad request (one line on stderr), 1 when the run failed (one line).
 int run(const options& o);
 
 }  // namespace app

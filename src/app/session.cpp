@@ -3,8 +3,11 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "app/dump.hpp"
+#include "engine/printable.hpp"
 #include "platform/save_folder.hpp"
 #include "game/core/screen_ids.hpp"
 #include "game/core/screens.hpp"
@@ -30,7 +33,7 @@ int screen_of(game::game_world& w, const std::string& name) {
     const long n = std::strtol(name.c_str(), &end, 10);
     if (end && *end == '\0' && n >= 0 && n < game::kScreenCount) idx = static_cast<int>(n);
   }
-  if (idx < 0) throw usage_error("--start: unknown screen '" + name + "' (a screen name or 0..15)");
+  if (idx < 0) throw usage_error("--start: unknown screen '" + eng::printable(name) + "' (a screen name or 0..15)");
   return idx;
 }
 
@@ -60,6 +63,9 @@ session::session(const options& o, platform_parts parts) : o_(o), ps_(kind_of(o.
   storage_ = std::make_unique<plat::file_storage>(dir);
   svc.storage = storage_.get();
   if (!o.input.empty()) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(o.input, ec))
+      throw usage_error("--input: " + eng::printable(o.input, eng::kQuotedPath) + " is a folder, not a file");
     try {
       script_ = input_script::load(o.input);
     } catch (const std::exception& e) {
@@ -80,7 +86,7 @@ session::session(const options& o, platform_parts parts) : o_(o), ps_(kind_of(o.
   if (!o.service_log.empty()) {
     game::game_world* w = world_.get();
     if (!ps_.log_to(o.service_log, [w] { return w->frame(); }))
-      throw std::runtime_error("--service-log: cannot write " + o.service_log);
+      throw std::runtime_error("--service-log: cannot write " + eng::printable(o.service_log, eng::kQuotedPath));
   }
   if (!o.trace.empty()) trace_ = std::make_unique<trace_writer>(o.trace);
 }
@@ -119,6 +125,21 @@ void session::record(long f) {
   if (trace_) trace_->row(*world_);
   for (const auto& d : o_.dumps)
     if (d.frame == f) write_dump(*world_, d.file);
+  check_service_log();
+}
+
+// The log is written from inside the game's calls, which cannot stop a run: its failure is
+// noticed here, once the frame is over.
+void session::check_service_log() const {
+  const plat::service_log* log = ps_.log();
+  if (log && !log->error().empty())
+    throw std::runtime_error("--service-log: cannot write " + eng::printable(o_.service_log, eng::kQuotedPath) +
+                             " (" + log->error() + ")");
+}
+
+void session::finish() {
+  if (trace_) trace_->close();
+  check_service_log();
 }
 
 void session::device_resized(int w, int h) {

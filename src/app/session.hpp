@@ -40,9 +40,13 @@ class session {
   // Runs frame f with its scripted input plus `extra` events, then records it.
   void frame(long f, std::span<const eng::input_event> extra = {});
   void device_resized(int w, int h);
+  // Closes what the run recorded; throws std::runtime_error when any of it could not be written
+  // in full.
+  void finish();
 
  private:
   void record(long f);
+  void check_service_log() const;
 
   const options& o_;
   plat::platform_services ps_;

@@ -1,9 +1,12 @@
 #include "app/trace.hpp"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/field_lookup.hpp"
+#include "engine/printable.hpp"
 #include "game/core/families.hpp"
 
 namespace app {
@@ -19,18 +22,33 @@ std::string num(double v) {
   return buf;
 }
 
-trace_writer::trace_writer(const std::string& path) : f_(std::fopen(path.c_str(), "wb")) {
-  if (!f_) throw std::runtime_error("--trace: cannot write " + path);
-  std::fprintf(f_, "%s\n", kTraceHeader);
+trace_writer::trace_writer(const std::string& path) : path_(path), f_(std::fopen(path.c_str(), "wb")) {
+  if (!f_) fail(errno);
+  put(kTraceHeader);
 }
 
 trace_writer::~trace_writer() {
   if (f_) std::fclose(f_);
 }
 
-void trace_writer::row(game::game_world& w) {
-  const std::string r = format_row(w);
-  std::fprintf(f_, "%s\n", r.c_str());
+void trace_writer::fail(int err) const {
+  throw std::runtime_error("--trace: cannot write " + eng::printable(path_, eng::kQuotedPath) + " (" +
+                           std::strerror(err != 0 ? err : EIO) + ")");
+}
+
+// Flushed row by row: a full disk is noticed at the frame it fills up, and a crash keeps every
+// row before it.
+void trace_writer::put(const std::string& line) {
+  if (std::fputs(line.c_str(), f_) < 0 || std::fputc('\n', f_) == EOF || std::fflush(f_) != 0) fail(errno);
+}
+
+void trace_writer::row(game::game_world& w) { put(format_row(w)); }
+
+void trace_writer::close() {
+  if (!f_) return;
+  std::FILE* f = f_;
+  f_ = nullptr;
+  if (std::fclose(f) != 0) fail(errno);
 }
 
 namespace {

@@ -13,15 +13,21 @@ inline constexpr const char* kTraceHeader =
 
 class trace_writer {
  public:
-  explicit trace_writer(const std::string& path);  // throws std::runtime_error when it cannot write
+  // Every write throws std::runtime_error, naming the file, when it does not reach the file.
+  explicit trace_writer(const std::string& path);
   ~trace_writer();
   trace_writer(const trace_writer&) = delete;
   trace_writer& operator=(const trace_writer&) = delete;
   void row(game::game_world& w);
+  void close();
   // One row as text, without the line end.
   static std::string format_row(game::game_world& w);
 
  private:
+  void put(const std::string& line);
+  [[noreturn]] void fail(int err) const;
+
+  std::string path_;
   std::FILE* f_ = nullptr;
 };
 

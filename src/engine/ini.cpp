@@ -32,19 +32,17 @@ ini_document ini_document::parse(std::string_view text) {
   bool eol_seen = false;
   while (!text.empty()) {
     line l;
-    const auto nl = text.find('\n');
-    std::string_view body = text.substr(0, nl);
-    if (nl == std::string_view::npos) {
+    const auto brk = text.find_first_of("\r\n");
+    const std::string_view body = text.substr(0, brk);
+    if (brk == std::string_view::npos) {
       text = {};
     } else {
-      text.remove_prefix(nl + 1);
-      const bool crlf = body.ends_with('\r');
-      if (crlf) body.remove_suffix(1);
-      l.eol = crlf ? "\r\n" : "\n";
+      const bool crlf = text[brk] == '\r' && brk + 1 < text.size() && text[brk + 1] == '\n';
+      l.eol = crlf ? "\r\n" : std::string(1, text[brk]);
+      text.remove_prefix(brk + l.eol.size());
       if (!eol_seen) doc.default_eol_ = l.eol;
       eol_seen = true;
     }
-    l.raw = body;
     const std::string_view t = trim(body);
     if (t.empty() || is_comment(t)) {
       // kept as other
@@ -61,6 +59,16 @@ ini_document ini_document::parse(std::string_view text) {
       l.name = trim(t.substr(0, eq));
       l.value = trim(t.substr(eq + 1));
     }
+    // A run of lines that are neither sections nor entries is one line to us: a file of blank
+    // lines costs no more than its text.
+    if (l.kind == line_kind::other && !doc.lines_.empty() && doc.lines_.back().kind == line_kind::other) {
+      line& run = doc.lines_.back();
+      run.raw += run.eol;
+      run.raw += body;
+      run.eol = std::move(l.eol);
+      continue;
+    }
+    l.raw = body;
     doc.lines_.push_back(std::move(l));
   }
   return doc;

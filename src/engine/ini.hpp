@@ -4,7 +4,8 @@
 // so a program that updates a few keys never loses what others put there.
 //
 // Accepted: "[section]" lines (a trailing ";"/"#" comment allowed), "key=value" lines with spaces
-// around either part, whole-line ";" and "#" comments, LF or CRLF endings, a UTF-8 BOM. Keys before
+// around either part, whole-line ";" and "#" comments, LF, CRLF or lone CR endings (as old Mac
+// tools write them), a UTF-8 BOM. Keys before
 // the first section belong to the section "". The first of duplicate keys wins. Values are text;
 // reading numbers out of them is the caller's business.
 #include <optional>
@@ -33,8 +34,8 @@ class ini_document {
   enum class line_kind { other, section, entry };
   struct line {
     line_kind kind = line_kind::other;
-    std::string raw;   // the text as read, without its line ending
-    std::string eol;   // "\n", "\r\n", or "" on a last line without one
+    std::string raw;   // the text as read, without its line ending (several lines for a run of others)
+    std::string eol;   // "\n", "\r\n", "\r", or "" on a last line without one
     std::string name;  // section name, or entry key
     std::string value;
   };

@@ -1,7 +1,6 @@
 #pragma once
 // Storage that lives only as long as the program: for tests, and for running without a save folder.
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,10 +10,10 @@ namespace eng {
 
 class memory_storage : public storage_service {
  public:
-  std::optional<std::string> read(const std::string& name) override {
+  stored_file read(const std::string& name) override {
     const auto it = files_.find(name);
-    if (it == files_.end()) return std::nullopt;
-    return it->second;
+    if (it == files_.end()) return {};
+    return {stored_file::state::found, it->second};
   }
   bool write(const std::string& name, std::string_view data) override {
     files_[name] = std::string(data);

@@ -33,12 +33,20 @@ class web_service {
   virtual void open(const std::string& url) = 0;
 };
 
+// What reading a stored file found. `refused`: something is there that the game may not use (it
+// cannot be read, is not a regular file, or is larger than any file the game writes); the storage
+// has said why on stderr, and it never replaces that file either.
+struct stored_file {
+  enum class state { found, missing, refused };
+  state status = state::missing;
+  std::string text;  // the whole file when found
+};
+
 // Whole small files in the game's own save folder, by bare file name.
 class storage_service {
  public:
   virtual ~storage_service() = default;
-  // nullopt when the file does not exist or cannot be read.
-  virtual std::optional<std::string> read(const std::string& name) = 0;
+  virtual stored_file read(const std::string& name) = 0;
   // Replaces the file as a whole or not at all; false (and the old file kept) on any failure.
   virtual bool write(const std::string& name, std::string_view data) = 0;
 };

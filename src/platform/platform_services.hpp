@@ -44,6 +44,8 @@ class platform_services {
   eng::services& services() { return svc_; }
   // What the recording fakes were asked (phone kinds, and web pages of a headless desktop).
   const call_record& record() const { return record_; }
+  // The service log, once log_to has opened it.
+  const service_log* log() const { return log_.get(); }
 
  private:
   call_record record_;

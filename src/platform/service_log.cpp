@@ -1,5 +1,8 @@
 #include "platform/service_log.hpp"
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/fakes.hpp"
 
 namespace plat {
@@ -11,14 +14,14 @@ service_log::service_log(const std::filesystem::path& file, const int* frame)
     : service_log(file, [frame] { return *frame; }) {}
 
 void service_log::write(std::string_view service, std::string_view call, std::string_view args) {
-  if (!file_) return;
+  if (!file_ || !error_.empty()) return;
   const int frame = frame_ ? frame_() : 0;
   std::FILE* f = file_.get();
-  std::fprintf(f, "%d %.*s %.*s", frame, static_cast<int>(service.size()), service.data(),
-               static_cast<int>(call.size()), call.data());
-  if (!args.empty()) std::fprintf(f, " %.*s", static_cast<int>(args.size()), args.data());
-  std::fputc('\n', f);
-  std::fflush(f);
+  bool ok = std::fprintf(f, "%d %.*s %.*s", frame, static_cast<int>(service.size()), service.data(),
+                         static_cast<int>(call.size()), call.data()) >= 0;
+  if (ok && !args.empty()) ok = std::fprintf(f, " %.*s", static_cast<int>(args.size()), args.data()) >= 0;
+  ok = ok && std::fputc('\n', f) != EOF && std::fflush(f) == 0;
+  if (!ok) error_ = std::strerror(errno != 0 ? errno : EIO);
 }
 
 void logged_leaderboard::sign_in() {

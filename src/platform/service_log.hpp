@@ -23,8 +23,10 @@ class service_log {
   service_log(const std::filesystem::path& file, const int* frame);
 
   bool ok() const { return file_ != nullptr; }
-  // One line, flushed at once so that a crash keeps every call made before it.
+  // One line, flushed at once so that a crash keeps every call made before it. A line that does
+  // not reach the file ends the log: error() says why, and the run's owner reports it.
   void write(std::string_view service, std::string_view call, std::string_view args = {});
+  const std::string& error() const { return error_; }
 
  private:
   struct closer {
@@ -32,6 +34,7 @@ class service_log {
   };
   std::unique_ptr<std::FILE, closer> file_;
   frame_source frame_;
+  std::string error_;
 };
 
 // Queries (signed_in, available) are not calls to the outside and are not logged.

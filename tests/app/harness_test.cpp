@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <fstream>
 #include <sstream>
@@ -105,6 +106,44 @@ TEST(Harness, ScreenshotsAreRealPngFiles) {
   const std::string png = slurp(dir / "s.png");
   ASSERT_GT(png.size(), 8u);
   EXPECT_EQ(png.substr(1, 3), "PNG");
+}
+
+// What a run was asked to record must reach its file whole; the always-full device stands for a
+// full disk. Each failure is one line and a status that is not 0.
+TEST(Harness, OutputsThatCannotBeWrittenInFullFailTheRun) {
+  const fs::path dir = fresh_dir("outputs");
+  fs::create_directories(dir / "a folder");
+  struct hostile {
+    const char* what;
+    std::function<void(options&)> ask;
+    const char* says;
+    int status;
+  };
+  const hostile cases[] = {
+      {"trace on a full disk", [](options& o) { o.trace = "/dev/full"; }, "--trace", 1},
+      {"trace in no folder", [&](options& o) { o.trace = (dir / "none" / "t.csv").string(); }, "--trace", 1},
+      {"dump on a full disk", [](options& o) { o.dumps.push_back({1, "/dev/full"}); }, "--dump", 1},
+      {"screenshot on a full disk", [](options& o) { o.screenshots.push_back({1, "/dev/full"}); }, "--screenshot", 1},
+      {"service log on a full disk",
+       [](options& o) {
+         o.platform = "android";
+         o.start = "Elita_screen01";
+         o.service_log = "/dev/full";
+       },
+       "--service-log", 1},
+      {"input that is a folder", [&](options& o) { o.input = (dir / "a folder").string(); }, "--input", 2},
+  };
+  for (const hostile& c : cases) {
+    SCOPED_TRACE(c.what);
+    options o = headless(dir, 3);
+    c.ask(o);
+    ::testing::internal::CaptureStderr();
+    const int status = run(o);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(lines(err).size(), 1u) << err;
+    EXPECT_NE(err.find(c.says), std::string::npos) << err;
+  }
 }
 
 TEST(Harness, ABrokenLevelOrBadStartIsAUsageError) {

@@ -2,6 +2,7 @@
 // exit status 2.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,12 @@ TEST(Options, BadValuesNameTheOptionAndExitTwo) {
       {{"--dump", "3:"}, "--dump"},
       {{"--hero", "zeta"}, "--start"},
       {{"--bogus"}, "--bogus"},
+      // An empty value is a bad value, never "not given".
+      {{"--frames", ""}, "--frames"},
+      {{"--save-dir", ""}, "--save-dir"},
+      {{"--trace", ""}, "--trace"},
+      {{"--screenshot", ""}, "--screenshot"},
+      {{"--start", ""}, "--start"},
   };
   for (const auto& [args, option] : cases) {
     const auto r = parse(args);
@@ -63,6 +70,23 @@ TEST(Options, BadValuesNameTheOptionAndExitTwo) {
     EXPECT_NE(r.err.find(option), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find('\n'), std::string::npos) << "one line: " << r.err;
   }
+}
+
+// A bad token is quoted, never echoed whole: a few tens of characters, no byte that could break
+// the line or drive the terminal.
+TEST(Options, BadTokensAreQuotedShortAndPrintable) {
+  const std::string huge(10 << 20, '7');
+  const std::string raw = std::string("x\x1b[2J\n\r\x7f") + std::string(200, 'y');
+  const std::vector<std::vector<std::string>> cases{
+      {"--frames", huge}, {"--size", raw}, {"--platform", raw}, {raw}, {"--dump", raw}, {"a", "b", raw},
+  };
+  for (const auto& args : cases) {
+    const auto r = parse(args);
+    ASSERT_EQ(r.code, 2);
+    EXPECT_LT(r.err.size(), 200u) << r.err.substr(0, 300);
+    EXPECT_TRUE(std::none_of(r.err.begin(), r.err.end(), [](char c) { return c < 0x20 || c == 0x7f; })) << r.err;
+  }
+  EXPECT_NE(parse({"--hero", "\x1b"}).err.find("\\x1B"), std::string::npos);
 }
 
 TEST(Options, HelpListsEveryOption) {

@@ -17,6 +17,7 @@ TEST(Ini, WritesBackExactlyWhatItRead) {
       "; comment\n# other\n\n   \ngarbage line\n[broken\n=no key\n[ t ] ; note\n x = y = z \n",
       std::string(kJunk, sizeof kJunk - 1),
       "mixed\r\nendings\n\r\n",
+      "[a]\rk=v\r\r\n\rlone\rends",
   };
   for (const std::string& t : texts) EXPECT_EQ(ini_document::parse(t).write(), t) << t;
 }
@@ -83,6 +84,9 @@ TEST(Ini, SetChangesOnlyItsOwnLine) {
       {"[a]\r\nx=1\r\n", "a", "y", "2", "[a]\r\nx=1\r\ny=2\r\n"},
       {"[a]\nx=1", "a", "y", "2", "[a]\nx=1\ny=2"},
       {"[a]\nx=1", "b", "y", "2", "[a]\nx=1\n[b]\ny=2"},
+      // Lines that end in a lone CR are lines all the same.
+      {"[a]\rx=1\r[b]\r", "a", "x", "5", "[a]\rx=5\r[b]\r"},
+      {"[a]\rx=1\r", "a", "y", "2", "[a]\rx=1\ry=2\r"},
       // Of a repeated section, the last block grows; the first duplicate key is the one changed.
       {"[a]\nx=1\n[b]\n[a]\ny=2\n", "a", "z", "3", "[a]\nx=1\n[b]\n[a]\ny=2\nz=3\n"},
       {"[a]\nx=1\nx=2\n", "a", "x", "7", "[a]\nx=7\nx=2\n"},

@@ -10,6 +10,7 @@
 
 #include "engine/base64.hpp"
 #include "engine/ini.hpp"
+#include "engine/printable.hpp"
 #include "game/core/save_entries.hpp"
 
 namespace game {
@@ -102,62 +103,107 @@ void put_entries(eng::ini_document& doc, const GameState& gs, unsigned groups) {
   }
 }
 
-class repair_log {
+// What a load found, said in one line at most.
+class load_report {
  public:
-  void note(std::string_view section, std::string_view key) {
-    if (count_++ == 0) first_ = std::string(section) + "/" + std::string(key);
+  void note_repair(std::string_view section, std::string_view key) {
+    if (repaired_++ == 0) first_ = std::string(section) + "/" + std::string(key);
   }
-  void report(const std::string& file) const {
-    if (count_ == 0) return;
-    std::cerr << "kelvane: save file " << file << ": " << count_
-              << " damaged or missing value(s) repaired (first: " << first_ << ")\n";
+  void note_kept() { ++kept_; }
+  void marker_restored() { marker_restored_ = true; }
+
+  void say(const std::string& file) const {
+    if (repaired_ == 0 && !marker_restored_) return;
+    std::cerr << "kelvane: save file " << eng::printable(file, eng::kQuotedPath) << ": ";
+    if (marker_restored_) {
+      std::cerr << "the [check] marker was lost; " << kept_ << " saved value(s) kept and the marker written back";
+      if (repaired_ > 0) std::cerr << "; ";
+    }
+    if (repaired_ > 0) std::cerr << repaired_ << " damaged or missing value(s) repaired (first: " << first_ << ")";
+    std::cerr << "\n";
   }
 
  private:
-  int count_ = 0;
+  int repaired_ = 0;
+  int kept_ = 0;
+  bool marker_restored_ = false;
   std::string first_;
 };
 
-void load(GameState& gs, const eng::ini_document& doc, const std::string& file) {
-  repair_log log;
-  if (parse_number(doc.get(kCheckSection, kInitKey).value_or("")) != kInitDone) log.note(kCheckSection, kInitKey);
+void load(GameState& gs, const eng::ini_document& doc, load_report& report) {
   for (const save_entry& e : save_entries()) {
     const read_result r = read_value(e, doc.get(e.section, e.key));
-    if (r.repaired) log.note(e.section, e.key);
+    if (r.repaired)
+      report.note_repair(e.section, e.key);
+    else
+      report.note_kept();
     set_global(gs, e, r.value);
   }
-  log.report(file);
 }
 
-bool is_first_run(const eng::ini_document& doc) {
+enum class file_kind {
+  first_run,    // nothing of this game's: write every key from the defaults
+  saved,        // the marker is there: read every key
+  marker_lost,  // the game's keys without the marker: the player's progress all the same
+};
+
+file_kind kind_of(const eng::ini_document& doc) {
   const std::optional<std::string> init = doc.get(kCheckSection, kInitKey);
-  return !init || parse_number(*init) == kInitMissing;
+  if (init && parse_number(*init) != kInitMissing) return file_kind::saved;
+  for (const save_entry& e : save_entries())
+    if (doc.get(e.section, e.key)) return file_kind::marker_lost;
+  return file_kind::first_run;
 }
 
 bool commit(eng::storage_service& storage, const std::string& file, const eng::ini_document& doc) {
   if (storage.write(file, doc.write())) return true;
-  std::cerr << "kelvane: could not write save file " << file << "; progress is kept in memory only\n";
+  std::cerr << "kelvane: could not write save file " << eng::printable(file, eng::kQuotedPath)
+            << "; progress is kept in memory only\n";
   return false;
+}
+
+// The file as it stands, or nullopt when the storage refused it (and said why): then nothing is
+// written over it and the game runs on its in-memory values.
+std::optional<eng::ini_document> current(eng::storage_service& storage, const std::string& file) {
+  eng::stored_file f = storage.read(file);
+  if (f.status == eng::stored_file::state::refused) return std::nullopt;
+  return eng::ini_document::parse(f.text);
 }
 
 // Unknown keys and lines of the old file stay as they are; only the game's own keys change.
 bool update(const GameState& gs, eng::storage_service& storage, unsigned groups) {
-  eng::ini_document doc = eng::ini_document::parse(storage.read(gs.SAVE_NAME).value_or(""));
-  put_entries(doc, gs, groups);
-  return commit(storage, gs.SAVE_NAME, doc);
+  std::optional<eng::ini_document> doc = current(storage, gs.SAVE_NAME);
+  if (!doc) return false;
+  put_entries(*doc, gs, groups);
+  return commit(storage, gs.SAVE_NAME, *doc);
 }
 
 }  // namespace
 
 bool save_init(GameState& gs, eng::storage_service& storage, const std::string& name) {
-  eng::ini_document doc = eng::ini_document::parse(storage.read(name).value_or(""));
-  if (!is_first_run(doc)) {
-    load(gs, doc, name);
-    return true;
+  std::optional<eng::ini_document> doc = current(storage, name);
+  if (!doc) return false;
+  load_report report;
+  switch (kind_of(*doc)) {
+    case file_kind::saved:
+      if (parse_number(doc->get(kCheckSection, kInitKey).value_or("")) != kInitDone)
+        report.note_repair(kCheckSection, kInitKey);
+      load(gs, *doc, report);
+      report.say(name);
+      return true;
+    case file_kind::marker_lost: {
+      load(gs, *doc, report);
+      report.marker_restored();
+      report.say(name);
+      doc->set(kCheckSection, kInitKey, kInitDoneText);
+      return commit(storage, name, *doc);
+    }
+    case file_kind::first_run:
+      break;
   }
-  doc.set(kCheckSection, kInitKey, kInitDoneText);
-  put_entries(doc, gs, kSaveEverything);
-  return commit(storage, name, doc);
+  doc->set(kCheckSection, kInitKey, kInitDoneText);
+  put_entries(*doc, gs, kSaveEverything);
+  return commit(storage, name, *doc);
 }
 
 bool save_process(const GameState& gs, eng::storage_service& storage) {

@@ -3,7 +3,8 @@
 // text file. Every call reads the file, changes only its own keys and writes it back whole, so
 // keys this game does not know survive. A damaged file never stops the game: each value that does
 // not read back sane gets its fallback and one line on stderr says so; a folder that cannot be
-// written leaves the game running on its in-memory values (the functions return false).
+// written, or a file the storage refuses to use, leaves the game running on its in-memory values
+// (the functions return false) and the file as it was.
 #include <array>
 #include <string>
 
@@ -35,9 +36,11 @@ inline constexpr save_encoding kSaveEncoding{
 // Largest credits or score value kept; a larger stored number is damage and is cut to this.
 inline constexpr double kMaxSavedAmount = 999999999;
 
-// At start-up, over the start-up defaults: creates the file on the first launch (no file, or no
-// "check"/"init" marker), otherwise loads every saved global from it. Returns false only when the
-// file had to be written and could not be.
+// At start-up, over the start-up defaults: creates the file on the first launch (no file, or a
+// file holding none of the game's keys), otherwise loads every saved global from it. A file that
+// lost only its "check"/"init" marker still holds the player's progress: it is loaded and the
+// marker written back. Returns false when the file had to be written and could not be, or was
+// refused.
 bool save_init(GameState& gs, eng::storage_service& storage, const std::string& name);
 
 // Options, credits and every unlock, into the file `gs.SAVE_NAME`.

@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <string>
 
 #include "art/registry.hpp"
+#include "platform/output_file.hpp"
 #include "platform/renderer.hpp"
 
 namespace plat {
@@ -46,15 +48,50 @@ SDL_Surface* headless_platform::render(const eng::draw_list& list, const eng::ca
   return surface_;
 }
 
+namespace {
+// A PNG goes to memory first, so that writing the file is checked to its last byte.
+std::size_t append_to_string(SDL_RWops* rw, const void* data, std::size_t size, std::size_t count) {
+  auto* out = static_cast<std::string*>(rw->hidden.unknown.data1);
+  out->append(static_cast<const char*>(data), size * count);
+  return count;
+}
+
+Sint64 no_size(SDL_RWops*) { return -1; }
+Sint64 no_seek(SDL_RWops*, Sint64, int) { return -1; }
+std::size_t no_read(SDL_RWops*, void*, std::size_t, std::size_t) { return 0; }
+
+int close_rw(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+}  // namespace
+
 bool headless_platform::screenshot(const eng::draw_list& list, const eng::camera& view,
                                    const std::filesystem::path& file) {
+  last_error_.clear();
   SDL_Surface* s = render(list, view);
-  if (!s) return false;
-  if (IMG_SavePNG(s, file.c_str()) != 0) {
-    std::fprintf(stderr, "kelvane: could not write %s (%s)\n", file.c_str(), SDL_GetError());
+  if (!s) {
+    last_error_ = "no canvas to draw on";
     return false;
   }
-  return true;
+  std::string png;
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) {
+    last_error_ = SDL_GetError();
+    return false;
+  }
+  rw->size = no_size;
+  rw->seek = no_seek;
+  rw->read = no_read;
+  rw->write = append_to_string;
+  rw->close = close_rw;
+  rw->hidden.unknown.data1 = &png;
+  if (IMG_SavePNG_RW(s, rw, 1) != 0) {
+    last_error_ = SDL_GetError();
+    return false;
+  }
+  last_error_ = write_whole_file(file, png);
+  return last_error_.empty();
 }
 
 }  // namespace plat

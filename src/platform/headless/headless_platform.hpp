@@ -4,6 +4,7 @@
 // device size, which needs neither a display nor SDL_Init.
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/camera.hpp"
 #include "engine/draw.hpp"
@@ -35,8 +36,10 @@ class headless_platform {
 
   // The frame drawn onto the canvas (made at the first call); null if it cannot be made.
   SDL_Surface* render(const eng::draw_list& list, const eng::camera& view);
-  // The frame as a PNG; false (with one line on stderr) when it cannot be drawn or written.
+  // The frame as a PNG; false when it cannot be drawn or written in full, and last_error() says
+  // why.
   bool screenshot(const eng::draw_list& list, const eng::camera& view, const std::filesystem::path& file);
+  const std::string& last_error() const { return last_error_; }
 
   eng::audio_backend& sound() { return sound_; }
   eng::texture_service& textures() { return textures_; }
@@ -52,6 +55,7 @@ class headless_platform {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<renderer> renderer_;
+  std::string last_error_;
 };
 
 }  // namespace plat

@@ -19,8 +19,8 @@ TEST(StartUp, EntersTheTitleBeforeTheFirstFrameAndWritesTheSaveFile) {
   EXPECT_EQ(g.w().room(), title_screen);
   EXPECT_EQ(g.w().room_entered(), -1);
   const auto file = g.storage.read("kelvanecw.ini");
-  ASSERT_TRUE(file.has_value());
-  EXPECT_NE(file->find("init=1"), std::string::npos);
+  ASSERT_EQ(file.status, eng::stored_file::state::found);
+  EXPECT_NE(file.text.find("init=1"), std::string::npos);
   EXPECT_EQ(g.w().gs.money, 1000);
   EXPECT_EQ(g.w().gs.health, 24);
   EXPECT_EQ(g.w().gs.tipo2, 0);

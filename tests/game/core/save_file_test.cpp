@@ -1,16 +1,22 @@
 #include "game/core/save_file.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/base64.hpp"
 #include "engine/ini.hpp"
 #include "engine/memory_storage.hpp"
+#include "platform/file_storage.hpp"
 
 namespace game {
 namespace {
@@ -79,7 +85,7 @@ bool same_scores(const GameState& a, const GameState& b) {
 
 class SaveFile : public ::testing::Test {
  protected:
-  eng::ini_document file() { return eng::ini_document::parse(storage.read(kFile).value_or("")); }
+  eng::ini_document file() { return eng::ini_document::parse(storage.read(kFile).text); }
   // Launches the game again: the defaults, then the file over them. Returns what went to stderr.
   std::string relaunch(GameState& gs) {
     gs = fresh_state();
@@ -124,7 +130,7 @@ TEST_F(SaveFile, FirstLaunchWritesEveryKeyFromTheDefaults) {
     want.push_back({"unlock", "char" + std::to_string(h + 1), b64((h < 2) - static_cast<long long>(kSaveEncoding.heroes[h]))});
 
   for (const key& k : want) EXPECT_EQ(doc.get(k.section, k.name), k.value) << k.section << "/" << k.name;
-  const std::string text = *storage.read(kFile);
+  const std::string text = storage.read(kFile).text;
   // Nothing else: one line per key, plus the four section headers.
   EXPECT_EQ(static_cast<std::size_t>(lines_of(text)), want.size() + 4);
   EXPECT_EQ(text.find("[check]\ninit=1\n[options]\n"), 0u);
@@ -190,7 +196,7 @@ TEST_F(SaveFile, KeysTheGameDoesNotKnowSurviveEverySave) {
   ASSERT_TRUE(save_process(gs, storage));
   ASSERT_TRUE(save_score(gs, storage));
   ASSERT_TRUE(save_money(gs, storage));
-  const std::string after = *storage.read(kFile);
+  const std::string after = storage.read(kFile).text;
   EXPECT_NE(after.find("speedrun_best=41.5\n"), std::string::npos);
   EXPECT_NE(after.find("; a note from a modder\n[mods]\nturbo = on\n"), std::string::npos);
   GameState loaded;
@@ -198,14 +204,16 @@ TEST_F(SaveFile, KeysTheGameDoesNotKnowSurviveEverySave) {
   EXPECT_EQ(loaded.money, gs.money);
 }
 
-TEST_F(SaveFile, AFileWithoutTheMarkerIsAFirstLaunch) {
-  storage.write(kFile, "[score]\nmoney=" + b64(5) + "\n[mods]\nkeep=1\n");
+// Nothing of this game's in it: a first launch, whose keys join whatever else is there.
+TEST_F(SaveFile, AFileWithoutAnyOfTheGamesKeysIsAFirstLaunch) {
+  storage.write(kFile, "[mods]\nkeep=1\n[score]\nspeedrun=" + b64(5) + "\n");
   GameState gs;
   EXPECT_EQ(relaunch(gs), "");
   EXPECT_EQ(gs.money, 1000);
   EXPECT_EQ(file().get("check", "init"), "1");
   EXPECT_EQ(file().get("score", "money"), "MTAwMA==");
   EXPECT_EQ(file().get("mods", "keep"), "1");
+  EXPECT_EQ(file().get("score", "speedrun"), b64(5));
 }
 
 // Only the marker: every other key takes its fallback text through the ordinary decoding. A text
@@ -233,7 +241,7 @@ TEST_F(SaveFile, MissingKeysTakeTheirFallbacks) {
 TEST_F(SaveFile, ADamagedFileLoadsSaneValuesAndSaysSoOnce) {
   GameState first = fresh_state();
   ASSERT_TRUE(save_init(first, storage, kFile));
-  const std::string good = *storage.read(kFile);
+  const std::string good = storage.read(kFile).text;
   const auto with = [&](const char* section, const char* key, const std::string& value) {
     eng::ini_document d = eng::ini_document::parse(good);
     d.set(section, key, value);
@@ -300,7 +308,7 @@ TEST_F(SaveFile, ADamagedFileLoadsSaneValuesAndSaysSoOnce) {
 // Reads nothing, keeps nothing.
 class broken_storage : public eng::storage_service {
  public:
-  std::optional<std::string> read(const std::string&) override { return std::nullopt; }
+  eng::stored_file read(const std::string&) override { return {}; }
   bool write(const std::string&, std::string_view) override { return false; }
 };
 
@@ -319,6 +327,125 @@ TEST_F(SaveFile, AnUnwritableFolderLetsTheGameRunOn) {
   EXPECT_FALSE(save_process(gs, broken));
   EXPECT_EQ(lines_of(::testing::internal::GetCapturedStderr()), 3);
   EXPECT_EQ(gs.money, 5);
+}
+
+// ---- the file on disk ----------------------------------------------------------------------
+
+namespace fs = std::filesystem;
+
+// What is at a path, to tell whether anything touched it: a file's bytes, a link's target, or
+// the kind of thing otherwise.
+std::string snapshot(const fs::path& p) {
+  struct stat st {};
+  if (::lstat(p.c_str(), &st) != 0) return "nothing";
+  if (S_ISLNK(st.st_mode)) return "link to " + fs::read_symlink(p).string();
+  if (!S_ISREG(st.st_mode)) return "not a file, mode " + std::to_string(st.st_mode & S_IFMT);
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << f.rdbuf();
+  return bytes.str();
+}
+
+class SaveFileOnDisk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "kelvane-save-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  fs::path dir_;
+};
+
+// A player's file, with credits the defaults do not have.
+std::string a_saved_game(double money) {
+  eng::memory_storage m;
+  GameState gs = fresh_state();
+  save_init(gs, m, kFile);
+  gs.money = money;
+  save_money(gs, m);
+  return m.read(kFile).text;
+}
+
+// Each case: what the start of the game says (one line, or none), what it leaves on disk, and
+// what a later save does with it.
+TEST_F(SaveFileOnDisk, HostileFilesCostOneLineAndNeverTheProgress) {
+  constexpr double kSaved = 4321, kLater = 77;
+  const std::string saved = a_saved_game(kSaved);
+  const std::string marker = "[check]\ninit=1\n";
+  ASSERT_EQ(saved.find(marker), 0u);
+  const std::string no_marker = saved.substr(marker.size());
+  std::string cr_only = saved;
+  std::replace(cr_only.begin(), cr_only.end(), '\n', '\r');
+
+  const auto text = [](std::string t) {
+    return [t](const fs::path& p) { std::ofstream(p, std::ios::binary) << t; };
+  };
+  struct hostile {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    const char* says;         // in the one line on stderr; null: nothing to say
+    bool refused;             // never read, never written
+    std::string after_start;  // the file once the game has started; empty: as it was
+    double money;             // what the game runs on
+    bool root_reads_it = false;
+  };
+  const hostile cases[] = {
+      {"larger than any save", text(std::string(2 << 20, '\n')), "larger than 1 MB", true, "", 1000},
+      {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "not a regular file", true,
+       "", 1000},
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "not a regular file", true, "", 1000},
+      {"a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "not a regular file", true, "", 1000},
+      {"a link to itself", [](const fs::path& p) { fs::create_symlink(p.filename(), p); }, "cannot read", true, "",
+       1000},
+      {"no read permission",
+       [&](const fs::path& p) {
+         text(saved)(p);
+         fs::permissions(p, fs::perms::none);
+       },
+       "cannot read", true, "", 1000, true},
+      {"the check marker lost", text(no_marker), "[check] marker was lost", false, no_marker + marker, kSaved},
+      {"lines that end in CR alone", text(cr_only), nullptr, false, "", kSaved},
+  };
+  for (const hostile& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.root_reads_it && ::geteuid() == 0) continue;  // root reads every file
+    const fs::path path = dir_ / c.what / kFile;
+    fs::create_directories(path.parent_path());
+    c.make(path);
+    const std::string before = snapshot(path);
+
+    plat::file_storage storage(path.parent_path());
+    GameState gs = fresh_state();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(save_init(gs, storage, kFile), !c.refused);
+    EXPECT_EQ(gs.money, c.money);
+    EXPECT_EQ(snapshot(path), c.after_start.empty() ? before : c.after_start);
+    gs.money = kLater;
+    EXPECT_EQ(save_money(gs, storage), !c.refused);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+
+    if (c.says) {
+      EXPECT_EQ(lines_of(err), 1) << err;
+      EXPECT_NE(err.find(c.says), std::string::npos) << err;
+      EXPECT_NE(err.find(kFile), std::string::npos) << err;
+    } else {
+      EXPECT_EQ(err, "");
+    }
+    if (c.refused) {
+      EXPECT_EQ(snapshot(path), before);
+      continue;
+    }
+    // The file's own line endings stay.
+    EXPECT_EQ(snapshot(path).find('\n') == std::string::npos, before.find('\n') == std::string::npos);
+    GameState again = fresh_state();
+    plat::file_storage fresh(path.parent_path());
+    EXPECT_TRUE(save_init(again, fresh, kFile));
+    EXPECT_EQ(again.money, kLater);
+  }
 }
 
 }  // namespace
