@@ -397,7 +397,7 @@ AREA2 = {
     ],
     "decor": [
         obj("rain", 80, 240), obj("rain", 432, 240), obj("rain", 232, 288),
-        obj("lv2_light", 56, 80), obj("lv2_light", 520, 80),
+        obj("lv2_light", 120, 80), obj("lv2_light", 444, 80),
         obj("eng_anim", 328, 288), obj("brush", 128, 240), obj("wheel", 40, 108),
     ],
 }
