@@ -194,6 +194,7 @@ def hero_frame(g, state, direction, jump, drop):
             if g.solid_at(x, y - 2):
                 break
             y -= 1
+        y = settle_up(g, x, y)
         vsp = 0
     if vsp > 0 and g.solid_at(x, y + vsp):
         for _ in range(nudge_limit(vsp)):
@@ -219,12 +220,24 @@ def hero_frame(g, state, direction, jump, drop):
 
 
 def settle(g, x, y, ground):
-    """The whole-pixel steps stop up to a pixel short; the last fraction is closed."""
+    """The whole-pixel steps stop up to a pixel short; the last fraction is closed, so the feet
+    rest on the ground."""
     me = g.box(x, y)
     for b in ground:
         if overlaps(b, (me[0], me[1] + 1, me[2], me[3] + 1)):
             gap = b[1] - me[3]
-            return y + gap if 0 < gap < 1 else y
+            blocked = any(overlaps((me[0], me[1] + gap, me[2], me[3] + gap), o) for o in ground)
+            return y + gap if 0 < gap < 1 and not blocked else y
+    return y
+
+
+def settle_up(g, x, y):
+    """The same under a ceiling: the head ends one pixel below it exactly."""
+    me = g.box(x, y)
+    for b in g.solid:
+        if overlaps(b, (me[0], me[1] - 2, me[2], me[3] - 2)):
+            gap = me[1] - 1 - b[3]
+            return y - gap if 0 < gap < 1 and not g.solid_at(x, y - gap - 1) else y
     return y
 
 
