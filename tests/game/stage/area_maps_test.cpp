@@ -141,9 +141,9 @@ TEST_P(AreaMap, NoStandingPlaceReachesAboveTheRoomsTop) {
       << "the hero can stand at (" << worst->x << ", " << worst->y << ") with its head above the room";
 }
 
-// A cell rests on the ground under its spot, as the hero sees it: not hanging in the air above
-// it, nor sunk into it.
-TEST_P(AreaMap, EveryCellRestsOnTheGroundUnderIt) {
+// A cell shows just over the ground under its spot: not hanging high in the air, nor sunk into
+// the ground or into a lift's deck at rest.
+TEST_P(AreaMap, EveryCellLiesJustOverTheGroundUnderIt) {
   constexpr double kMaxHover = 16;  // the spots lie one grid cell above the ground they mark
   std::vector<eng::box> floors = ground.solid;
   floors.insert(floors.end(), ground.planks.begin(), ground.planks.end());
