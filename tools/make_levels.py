@@ -152,7 +152,9 @@ class Ground:
         for kind, x, y, w, h in ground_objects(area["grid"]):
             (self.solid if kind == "Block" else self.planks).append((x, y, x + w, y + h))
         for o in area["objects"]:
-            if o["type"] in ("follower", "falling_platform"):  # the deck where the map puts it
+            # A deck where the map puts it, and a lift's at every arrow marker too: the hero may
+            # ride it to either end of its run, which turns just short of the far marker.
+            if o["type"] in ("follower", "falling_platform") or o["type"].startswith("arw_"):
                 self.planks.append((o["x"], o["y"], o["x"] + DECK_W, o["y"] + DECK_H))
 
     @staticmethod
@@ -532,7 +534,7 @@ AREA5 = {
         obj("energy_generator_lv5", 24, 24),
         obj("wave_generator_st5", 40, 24),
         obj("falling_platform", 256, 56),
-        *lift(496, 272, "arw_up", "arw_down", (496, 272), (496, 80)),
+        *lift(496, 272, "arw_up", "arw_down", (496, 272), (496, 96)),
     ],
     "decor": [
         obj("rain", 32, 240), obj("rain", 400, 288), obj("eng_anim", 160, 288),

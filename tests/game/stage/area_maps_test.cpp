@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fixture.hpp"
+#include "game/heroes/follower.hpp"
 #include "game/stage/spawn_points.hpp"
 #include "reach.hpp"
 
@@ -60,6 +61,35 @@ std::vector<eng::box> cell_boxes(stage_world& s) {
   return out;
 }
 
+// The ends of every lift's run, found by running the lifts: the hero may ride one to either end
+// and step off there, so its reach counts the deck as a plank at each end too. Walkers never
+// ride lifts, so theirs does not.
+std::vector<eng::box> lift_ends(stage_world& s) {
+  constexpr int kRunFrames = 40 * eng::kFrameRate;  // several trips of every lift
+  struct deck {
+    eng::handle h;
+    eng::box high, low, left, right;
+  };
+  std::vector<deck> decks;
+  for (eng::instance* i : s.all("follower"))
+    if (const eng::instance* d = s.w().get(static_cast<heroes::follower*>(i)->top))
+      decks.push_back({d->self(), d->bbox(), d->bbox(), d->bbox(), d->bbox()});
+  for (int f = 0; f < kRunFrames; ++f) {
+    s.run();
+    for (deck& d : decks)
+      if (const eng::instance* i = s.w().get(d.h)) {
+        const eng::box b = i->bbox();
+        if (b.t < d.high.t) d.high = b;
+        if (b.t > d.low.t) d.low = b;
+        if (b.l < d.left.l) d.left = b;
+        if (b.l > d.right.l) d.right = b;
+      }
+  }
+  std::vector<eng::box> out;
+  for (const deck& d : decks) out.insert(out.end(), {d.high, d.low, d.left, d.right});
+  return out;
+}
+
 class AreaMap : public ::testing::TestWithParam<area_case> {
  protected:
   void SetUp() override {
@@ -73,13 +103,19 @@ class AreaMap : public ::testing::TestWithParam<area_case> {
     for (const char* t : types) n += count(t);
     return n;
   }
-  const testing::reach_result& reach() {
-    static std::map<std::string, testing::reach_result> cache;  // the search is the slow part
-    auto it = cache.find(GetParam().file);
-    if (it == cache.end())
-      it = cache.emplace(GetParam().file, testing::hero_reach(ground, body, s.gs().startX,
-                                                              s.gs().startY))
-               .first;
+  // What the hero reaches on the ground alone, which is all that a layout may promise; or also
+  // riding the lifts to the ends of their runs, which is all it can reach.
+  enum class lifts { left_out, ridden };
+  const testing::reach_result& reach(lifts l = lifts::left_out) {
+    static std::map<std::pair<std::string, lifts>, testing::reach_result> cache;  // the search is the slow part
+    const std::pair key{std::string(GetParam().file), l};
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+      testing::ground_map g = ground;
+      if (l == lifts::ridden)
+        for (const eng::box& b : lift_ends(s)) g.planks.push_back(b);
+      it = cache.emplace(key, testing::hero_reach(g, body, s.gs().startX, s.gs().startY)).first;
+    }
     return it->second;
   }
   stage_world s;
@@ -132,7 +168,7 @@ TEST_P(AreaMap, EveryCellSpotIsWithinTheHerosReach) {
 // A hero standing with part of itself above the room's top is out of the view, which cannot
 // follow it there; high up its side keys are even cleared, so it may be stranded for good.
 TEST_P(AreaMap, NoStandingPlaceReachesAboveTheRoomsTop) {
-  const testing::reach_result& r = reach();
+  const testing::reach_result& r = reach(lifts::ridden);
   ASSERT_FALSE(r.standing.empty());
   const testing::hero_pose* worst = &r.standing.front();
   for (const testing::hero_pose& p : r.standing)
