@@ -376,9 +376,10 @@ AREA1 = {
 
 # Area 2, a rainy harbour. Walkers drop onto the crane shelves high in the corners and fall from
 # them, over the planks and quays, into the dock on both sides of the reactor. The shelves stand
-# clear of the outer walls: a jump from so high up would carry the hero over a wall's top. The quays run out to the walls; two flooded basins in the dock floor are the pits, each
-# under a gangway at quay level, so the run from the start crosses the first one overhead and a
-# crumbling slab spans the second.
+# clear of the outer walls: a jump from so high up would carry the hero over a wall's top. The
+# quays run out to the walls; two flooded basins in the dock floor are the pits, each under a
+# gangway at quay level, so the run from the start crosses the first one overhead and a crumbling
+# slab spans the second.
 AREA2 = {
     "file": "Elita_screen01.tmj",
     "grid": [

@@ -211,8 +211,8 @@ TEST_P(AreaMap, WalkersFromBothSpawnPointsComePastTheReactor) {
   const area_spawns& sp = kSpawnPoints[static_cast<std::size_t>(GetParam().area)];
   for (const spawn_point& p : {sp.L, sp.R})
     for (int direct : {-1, 1}) {
-      const testing::walk_result r =
-          testing::patrol_walk(ground, kWalker, kWalkerSpeed, kWalkerGrav, p.x, p.y, direct, reactor->bbox(), kWalkFrames);
+      const testing::walk_result r = testing::patrol_walk(ground, kWalker, kWalkerSpeed, kWalkerGrav, p.x, p.y, direct,
+                                                          reactor->bbox(), kWalkFrames);
       EXPECT_TRUE(r.met) << "a walker from (" << p.x << ", " << p.y << ") heading " << direct
                          << (r.fell_out ? " falls out of the area" : " never reaches the reactor");
     }
