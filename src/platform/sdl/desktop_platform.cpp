@@ -11,6 +11,7 @@
 #include "art/registry.hpp"
 #include "platform/renderer.hpp"
 #include "platform/sdl/mixer_audio.hpp"
+#include "platform/sdl/render_choice.hpp"
 
 namespace plat {
 namespace {
@@ -56,17 +57,22 @@ bool gl_is_software(SDL_Renderer* r) {
                      [n](std::string_view s) { return n.find(s) != std::string_view::npos; });
 }
 
+// The window's surface goes to the display as it is, not through a GL texture once more.
+SDL_Renderer* software_renderer(SDL_Window* w) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+}
+
 // Accelerated when it is really so; a renderer the user names in SDL_RENDER_DRIVER is kept.
 SDL_Renderer* make_renderer(SDL_Window* w) {
+  const render_path path = choose_render_path(SDL_GetHint(SDL_HINT_RENDER_DRIVER), has_render_node());
+  if (path == render_path::software) return software_renderer(w);
   SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (r && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && gl_is_software(r)) {
+  if (r && path == render_path::probe && gl_is_software(r)) {
     SDL_DestroyRenderer(r);
-    r = nullptr;
-    // The window's surface goes to the display as it is, not through GL once more.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return software_renderer(w);
   }
-  if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
-  return r;
+  return r ? r : software_renderer(w);
 }
 
 // The pixel format the renderer draws in: a software renderer draws straight into the window's surface.
@@ -80,8 +86,8 @@ Uint32 target_format(SDL_Window* w, SDL_Renderer* r) {
 }  // namespace
 
 std::unique_ptr<desktop_platform> desktop_platform::open(const desktop_options& opt, std::string& error) {
-  // Painting the art takes about as long as starting SDL and making the window and its GL
-  // context: the two go on side by side, and the first draw takes the painted atlas.
+  // Painting the art takes about as long as starting SDL and making the window and its
+  // renderer: the two go on side by side, and the first draw takes the painted atlas.
   auto painter = std::make_unique<atlas_painter>(art::catalog());
   for (const hint& h : kHints) SDL_SetHint(h.name, h.value);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

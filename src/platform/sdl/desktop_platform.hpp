@@ -1,8 +1,8 @@
 #pragma once
 // The desktop program's window: a resizable window with an accelerated renderer (SDL's software
-// renderer when there is none, or when the only GL is itself a software rasteriser), SDL_mixer
-// sound on its own thread, the system browser for web pages, and the window's events as the
-// game's input. It draws at the display's rate and never faster.
+// renderer when there is none, when no GPU can be there, when the player asks for it, or when the
+// only GL is itself a software rasteriser), SDL_mixer sound on its own thread, the system browser
+// for web pages, and the window's events as the game's input. It draws at the display's rate and never faster.
 #include <memory>
 #include <string>
 #include <vector>
