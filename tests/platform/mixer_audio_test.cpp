@@ -19,9 +19,9 @@
 namespace {
 
 // One second of a square wave for any sound: long enough to still play while the test looks.
-std::vector<std::int16_t> tone(int, int rate) {
-  std::vector<std::int16_t> pcm(static_cast<std::size_t>(rate));
-  for (std::size_t i = 0; i < pcm.size(); ++i) pcm[i] = (i / 50) % 2 ? 3000 : -3000;
+std::vector<float> tone(int, int rate) {
+  std::vector<float> pcm(static_cast<std::size_t>(rate));
+  for (std::size_t i = 0; i < pcm.size(); ++i) pcm[i] = (i / 50) % 2 ? 0.1f : -0.1f;
   return pcm;
 }
 
@@ -67,9 +67,9 @@ TEST(mixer_audio, four_full_scale_sounds_at_once_do_not_clip) {
   std::filesystem::remove(file);
   const scoped_env driver("SDL_AUDIODRIVER", "disk"), out("SDL_DISKAUDIOFILE", file.string());
   auto loud = [](int sound, int rate) {
-    std::vector<std::int16_t> pcm(static_cast<std::size_t>(rate));
+    std::vector<float> pcm(static_cast<std::size_t>(rate));
     const auto half = static_cast<std::size_t>(20 + 7 * sound);  // unlike periods: the peaks meet now and then
-    for (std::size_t i = 0; i < pcm.size(); ++i) pcm[i] = (i / half) % 2 ? 32767 : -32768;
+    for (std::size_t i = 0; i < pcm.size(); ++i) pcm[i] = (i / half) % 2 ? 1.0f : -1.0f;
     return pcm;
   };
   float ceiling = 0;

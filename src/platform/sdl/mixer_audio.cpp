@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kRequestedRate = 44100;
 // Every sound is mono: one channel mixes half the samples, and SDL spreads it over the speakers.
+// Only the rate may differ from what is asked for, so the mixer stays mono and in floats.
 constexpr int kRequestedChannels = 1;
 constexpr int kChunkSamples = 1024;  // about 23 ms of latency at 44.1 kHz
 constexpr char kDummyDriver[] = "dummy";
@@ -21,13 +23,12 @@ constexpr char kDummyDriver[] = "dummy";
 constexpr int kChannelVolume = MIX_MAX_VOLUME / mixer_audio::channel_count;
 constexpr float kBusGain = static_cast<float>(MIX_MAX_VOLUME) / kChannelVolume;
 static_assert(kChannelVolume * mixer_audio::channel_count == MIX_MAX_VOLUME);
-constexpr float kPcmScale = 1.0f / 32768;
 
 }  // namespace
 
 mixer_audio::mixer_audio(pcm_source source, music_test is_music)
     : source_(std::move(source)), is_music_(std::move(is_music)) {
-  if (!source_) source_ = [](int sound, int rate) { return art::render(sound, rate); };
+  if (!source_) source_ = [](int sound, int rate) { return art::samples(sound, rate); };
   if (!is_music_)
     is_music_ = [](int sound) {
       const eng::sound_table& t = art::sounds();
@@ -94,13 +95,11 @@ Mix_Chunk* mixer_audio::chunk_for(int sound) {
   if (at >= chunks_.size()) chunks_.resize(at + 1);
   if (!chunks_[at]) {
     auto c = std::make_unique<chunk>();
-    const std::vector<std::int16_t> mono = source_(sound, rate_);
-    const float gain = kPcmScale * (is_music_(sound) ? music_gain : 1.0f);
-    // The same sample on every output channel.
-    const auto width = static_cast<std::size_t>(channels_);
-    c->pcm.resize(mono.size() * width);
-    for (std::size_t i = 0; i < mono.size(); ++i)
-      for (std::size_t ch = 0; ch < width; ++ch) c->pcm[i * width + ch] = mono[i] * gain;
+    // The device is mono, so the samples are the chunk as they come: a tune is seconds long and
+    // is not copied. Never past full scale, or sixteen channels could saturate the sum after all.
+    c->pcm = source_(sound, rate_);
+    const float gain = is_music_(sound) ? music_gain : 1.0f;
+    for (float& s : c->pcm) s = std::clamp(s, -1.0f, 1.0f) * gain;
     if (!c->pcm.empty())
       c->mix = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c->pcm.data()), static_cast<Uint32>(c->pcm.size() * sizeof(float)));
     chunks_[at] = std::move(c);

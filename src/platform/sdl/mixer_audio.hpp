@@ -17,8 +17,8 @@ struct Mix_Chunk;
 
 namespace plat {
 
-// Mono 16-bit samples of a sound at a sample rate (the art pipeline's render by default).
-using pcm_source = std::function<std::vector<std::int16_t>(int sound, int sample_rate)>;
+// Mono samples (-1..1) of a sound at a sample rate (the art pipeline's by default).
+using pcm_source = std::function<std::vector<float>(int sound, int sample_rate)>;
 // Whether a sound is a music track (the art pipeline's table by default).
 using music_test = std::function<bool(int sound)>;
 
