@@ -44,7 +44,6 @@ class mixer_audio : public eng::audio_backend {
   bool open() const { return open_; }
   bool fell_back() const { return fell_back_; }  // playing on the dummy driver
   int channels_of(int sound) const;              // channels now playing (or paused on) it
-  int sample_rate() const { return rate_; }
   int output_channels() const { return channels_; }  // samples a frame, float each
 
  private:
