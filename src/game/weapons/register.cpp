@@ -42,8 +42,12 @@ void connect_blasts(eng::type_registry& r, std::index_sequence<I...>) {
 
 }  // namespace
 
+void register_shot_types(eng::type_registry& r);  // register_shots.cpp
+void connect_shot_types(eng::type_registry& r);
+
 // The bolts pass through enemies: the enemy side treats them as piercing shots.
 void register_types(eng::type_registry& r) {
+  register_shot_types(r);
   add_bursts(r, std::make_index_sequence<kBursts.size()>{});
   r.add<exp_acid>("exp_acid");
   r.add<bolt_acid>("bolt_acid");
@@ -53,6 +57,7 @@ void register_types(eng::type_registry& r) {
 }
 
 void connect_types(eng::type_registry& r) {
+  connect_shot_types(r);
   connect_bolts(r, std::make_index_sequence<kBursts.size()>{});
   r.collides(eng::type_tag<bolt_acid>::id, family(fam::foe));
   r.collides(eng::type_tag<bolt_acid>::id, family(fam::player));
