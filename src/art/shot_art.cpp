@@ -126,9 +126,15 @@ void paint_shell(canvas& c, int /*frame*/) {
   c.outline(hex(0x2a1a08));
 }
 
+// Neva's needle: a sharp point of white light ahead of a cyan wake.
 void paint_needle(canvas& c, int frame) {
-  bolt(c, kNeedle, 0.45);
-  if (frame == 1) c.set(c.w() - 2, c.h() / 2, kNeedle.core);
+  const int w = c.w(), mid = c.h() / 2;
+  const std::array<vec2, 4> dart{{{w * 0.35, mid - 1.5}, {w - 0.5, mid + 0.5}, {w * 0.35, mid + 2.5}, {w * 0.45, mid + 0.5}}};
+  c.fill_polygon(dart, kNeedle.body);
+  c.hline(static_cast<int>(w * 0.45), w - 2, mid, kNeedle.core);
+  for (int x = 0; x < w * 0.45; ++x)
+    if (bayer4(x + frame, mid) < x / (w * 0.45)) c.set(x, mid, kNeedle.rim);
+  c.outline(with_alpha(kNeedle.edge, 220));
 }
 
 // The rail slug starts short and bright; the game stretches it into a beam.
@@ -139,20 +145,29 @@ void paint_rail(canvas& c, int /*frame*/) {
   c.outline(with_alpha(hex(0x10364a), 200));
 }
 
-// Zeta's lightning: a jagged bolt that flickers between three shapes.
+// Zeta's lightning: a wall of jagged strands, white in the middle and pink at the sides, that
+// flickers between three shapes.
 void paint_shock(canvas& c, int frame) {
   pattern_rng dice(static_cast<std::uint32_t>(71 + frame * 13));
   const int w = c.w(), h = c.h();
-  for (int strand = 0; strand < 2; ++strand) {
-    int y = dice.range(2, h - 3);
-    for (int x = 0; x < w; x += 2) {
-      const int ny = std::clamp(y + dice.range(-4, 4), 1, h - 2);
-      c.line(x, y, x + 2, ny, strand == 0 ? kVolt.core : kVolt.body);
-      y = ny;
+  canvas core(w, h);
+  for (int strand = 0; strand < 3; ++strand) {
+    int x = w / 2 + dice.range(-3, 3);
+    for (int y = 0; y < h; y += 3) {
+      const int nx = std::clamp(x + dice.range(-3, 3), 2, w - 3);
+      core.line(x, y, nx, std::min(h - 1, y + 3), kVolt.core);
+      x = nx;
     }
   }
-  c.fill_rect(1, h / 2 - h / 4, w - 2, h / 2, with_alpha(kVolt.rim, 90));
-  c.outline(with_alpha(kVolt.edge, 200));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (core.opaque_at(x, y)) continue;
+      const bool near = core.opaque_at(x - 1, y) || core.opaque_at(x + 1, y);
+      const bool far = core.opaque_at(x - 2, y) || core.opaque_at(x + 2, y);
+      if (near) c.set(x, y, kVolt.body);
+      else if (far && bayer4(x, y) < 0.5) c.set(x, y, with_alpha(kVolt.rim, 200));
+    }
+  c.blit(core, 0, 0);
 }
 
 void paint_ice_shot(canvas& c, int /*frame*/) {
@@ -292,7 +307,6 @@ template <const heat& H, int Frames, int Rays, std::uint32_t Seed>
 void paint_glow(canvas& c, int frame) { glow_ring(c, frame, Frames, H, Rays, Seed); }
 
 constexpr int kMissileExpFrames = 10;
-constexpr int kHitFrames = 4;
 constexpr int kSparkFrames = 5;
 constexpr int kPuffFrames = 5;
 constexpr int kSmokeFrames = 6;
@@ -318,10 +332,10 @@ void add_shot_art(registry& r) {
   }(std::make_index_sequence<kHeroTints.size()>{});
   r.picture("sp_missile_exp", 32, 32, 16, 16, kMissileExpFrames,
             paint_glow<kFire, kMissileExpFrames, 9, 61>, 3, 3, 28, 28);
-  r.picture("bull_norm_hit", 12, 12, 6, 6, kHitFrames, paint_glow<kWarm, kHitFrames, 6, 63>);
+  r.picture("bull_norm_hit", 12, 12, 6, 6, kFlashFrames, paint_flash<kWarm>);
   r.picture("bullet_n", 14, 6, 7, 3, 2, paint_needle);
   r.picture("bullet_rail", 8, 6, 0, 3, 1, paint_rail);  // origin at the tail: it stretches ahead
-  r.picture("bullet_shock", 20, 28, 10, 14, 3, paint_shock, 1, 2, 18, 25);
+  r.picture("bullet_shock", 16, 30, 8, 15, 3, paint_shock, 2, 1, 13, 28);
   r.picture("bullet_ice", 10, 6, 5, 3, 1, paint_ice_shot);
   r.picture("ice_particle", 3, 3, 1.5, 1.5, 1, paint_ice_particle);
   r.picture("flame_spray", 20, 20, 10, 10, kFlameFrames, paint_flame, 4, 4, 15, 15);
