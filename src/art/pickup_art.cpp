@@ -27,7 +27,7 @@ void lit_disc(canvas& c, int cx, int cy, int rx, int ry, const ramp& r) {
     for (int x = cx - rx; x <= cx + rx; ++x) {
       if (c.get(x, y) != r[1]) continue;
       const double u = (x - cx) / static_cast<double>(std::max(rx, 1)), v = (y - cy) / static_cast<double>(ry);
-      if (u + v < -0.75) c.set(x, y, r[0]);
+      if (u + v < -0.45) c.set(x, y, r[0]);
       else if (u + v > 0.8) c.set(x, y, r[2]);
     }
 }
@@ -53,13 +53,14 @@ void paint_health(canvas& c, int frame) {
   c.set(8, 2, transparent);
   constexpr int kCorners[][2] = {{2, 3}, {13, 3}, {2, 13}, {13, 13}};
   for (const auto& p : kCorners) c.set(p[0], p[1], transparent);  // round corners
-  // The cross swells by a pixel on the beat (the first two frames).
+  // The cross reaches a pixel further and lights up on the beat (the first two frames).
   const bool beat = frame < 2;
-  const int arm = beat ? 1 : 0;
-  c.fill_rect(7 - arm, 5 - arm, 2 + 2 * arm, 7 + 2 * arm, cross[beat ? 0 : 1]);
-  c.fill_rect(5 - arm, 7 - arm, 6 + 2 * arm, 3 + 2 * arm, cross[beat ? 0 : 1]);
-  c.set(7 - arm, 5 - arm, cross[0]);
-  c.hline(8, 8 + arm, 11 + arm, cross[2]);
+  const int reach = beat ? 1 : 0;
+  const rgba red = cross[beat ? 0 : 1];
+  c.fill_rect(7, 5 - reach, 2, 6 + 2 * reach, red);
+  c.fill_rect(5 - reach, 7, 6 + 2 * reach, 2, red);
+  c.set(8, 10 + reach, cross[2]);
+  c.set(10 + reach, 8, cross[2]);
   sweep_glint(c, frame, kPickupFrames);
   c.outline(kInk);
 }
@@ -92,25 +93,24 @@ void paint_weapon(canvas& c, int frame) {
 // ---- speed: a blue badge with chevrons running to the right ------------------------------
 
 void paint_speed(canvas& c, int frame) {
-  const ramp badge = make_ramp(hex(0x2a7cf0)), chevron = make_ramp(hex(0xdaf4ff));
+  const ramp badge = make_ramp(hex(0x2a7cf0)), chevron = make_ramp(hex(0xeaf8ff));
   lit_disc(c, 8, 8, 6, 6, badge);
-  // Two chevrons stepping right a pixel a frame, wrapping inside the badge.
+  c.circle(8, 8, 6, badge[2]);
+  // Two chevrons stepping right a pixel a frame inside the badge, each with a shadow below right.
+  constexpr const char* kChevron[] = {"##..", ".##.", "..##", ".##.", "##.."};
   const int shift = frame % 3;
-  for (const int base : {3, 7}) {
-    const int x = base + shift;
-    for (int k = 0; k < 3; ++k) {
-      c.set(x + k, 5 + k, chevron[k == 2 ? 0 : 1]);
-      c.set(x + k, 11 - k, chevron[1]);
-      c.set(x + k + 1, 5 + k, chevron[2]);
-      c.set(x + k + 1, 11 - k, chevron[2]);
-    }
+  for (const int left : {3, 7}) {
+    for (int row = 0; row < 5; ++row)
+      for (int col = 0; col < 4; ++col) {
+        if (kChevron[row][col] != '#') continue;
+        const int x = left + shift + col, y = 6 + row;
+        if (std::hypot(x - 8.0, y - 8.0) > 5.2) continue;  // the rim stays whole
+        c.set(x, y, row == 0 || col == 0 ? chevron[0] : chevron[1]);
+        if (c.get(x + 1, y + 1) != chevron[0] && c.get(x + 1, y + 1) != chevron[1]) c.set(x + 1, y + 1, badge[3]);
+      }
   }
-  // Whatever ran past the badge's right edge is cut back to its circle.
-  for (int y = 0; y < c.h(); ++y)
-    for (int x = 0; x < c.w(); ++x)
-      if (std::hypot(x - 8.0, y - 8.0) > 6.4) c.set(x, y, transparent);
   c.outline(kInk);
-  if (frame % 3 == 0) c.set(3, 3, kGlint);  // a twinkle on the rim
+  if (frame % 3 == 0) c.set(5, 4, kGlint);  // a twinkle on the rim
 }
 
 // ---- battery supply: a canister of cyan reactor plasma with rising bubbles ---------------
@@ -132,7 +132,7 @@ void paint_supply(canvas& c, int frame) {
     const int by = 11 - (frame + b[1]) % kPickupFrames;
     if (by >= level) c.set(b[0], by, plasma[0]);
   }
-  c.fill_rect(7, 8, 2, 1, kGlint);  // a small plus on the glass
+  c.fill_rect(6, 8, 3, 1, kGlint);  // a small plus on the glass
   c.fill_rect(7, 7, 1, 3, kGlint);
   c.outline(kInk);
 }
@@ -140,7 +140,7 @@ void paint_supply(canvas& c, int frame) {
 // ---- credit coin: gold, spinning about its upright axis -----------------------------------
 
 void paint_coin(canvas& c, int frame) {
-  const ramp gold = make_ramp(hex(0xf4c02a)), rim = make_ramp(hex(0xb07818));
+  const ramp gold = make_ramp(hex(0xffd03a)), rim = make_ramp(hex(0xb87c1a));
   // Eight frames make a half turn; the coin looks the same after it, so the loop is seamless.
   const double turn = frame * std::numbers::pi / kCoinFrames;
   const int rx = static_cast<int>(std::lround(5 * std::abs(std::cos(turn))));
