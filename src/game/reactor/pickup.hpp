@@ -49,7 +49,7 @@ class pickup : public object {
   const pickup_media& media_;
 };
 
-// The type of a pickup row: Of<I> builds on row I of its table, with media found once.
+// The type of row I of a pickup table, its picture and sound found once for all its pickups.
 template <const auto& Rows, std::size_t I>
 class pickup_at : public pickup {
  public:

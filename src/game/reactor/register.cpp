@@ -16,7 +16,7 @@ namespace game::reactor {
 void register_bar_type(eng::type_registry& r) { r.add<bar>("bar"); }
 
 // The reactor is something enemies aim at, and the pause freezes it with its battery; the cells
-// and their generators wait out a pause too.
+// and their generators, the drops and the drop generators wait out a pause too.
 void register_reactor_types(eng::type_registry& r) {
   r.add<engine>("engine", {fid(fam::target)});
   r.add<explosion_reactor>("explosion_reactor");
