@@ -27,6 +27,9 @@ Layout rules the tests cannot see, learnt from playing the maps:
   - A conveyor hands the hero on to open ground, never into a pit or a wall (checked below).
   - Walkers must not need the lift or the slab: both move away, and the tests' walker model sees
     their decks only where the layout places them.
+  - The view cannot follow the hero above the room's top: no place the hero can reach lets it
+    stand with its head above it (checked below with the hero's own movement, which takes a
+    while). A wall or lip that high up is in reach of every plank within a jump of the top.
 """
 
 import json
@@ -125,6 +128,171 @@ def check_belts_end_on_ground(area):
             assert floor_ok and clear, f"{area['file']}: the belt on row {r} runs into a pit or a wall"
 
 
+# ---- the hero's movement ---------------------------------------------------------------------
+# A frame-exact copy of the hero's walk, jump and drop through planks (its controller's order of
+# tests), searched over every way of holding the keys, so the script can refuse a layout by what
+# the hero can reach. The body is the standing picture's collision box, relative to the hero's
+# origin (tests/game/stage/reach.cpp reads the same box from the art and checks the maps again).
+HERO_BOX = (-10, -18, 10, 22)  # left, top, right, bottom
+FOOT_OFFSET = 21               # a plank holds the hero only while its y is at most top - this
+WALK, JUMP, GRAV = 4, -12, 1.1
+DROP_FRAMES = 3                # down and jump held together long enough to sink through a plank
+DECK_W, DECK_H = 48, 8         # the one-way deck that a lift or a crumbling slab carries
+START = (96, 216)
+EPS = 1e-9
+
+
+def overlaps(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+class Ground:
+    def __init__(self, area):
+        self.solid, self.planks = [], []
+        for kind, x, y, w, h in ground_objects(area["grid"]):
+            (self.solid if kind == "Block" else self.planks).append((x, y, x + w, y + h))
+        for o in area["objects"]:
+            # A deck where the map puts it, and a lift's at every arrow marker too: the hero may
+            # ride it to either end of its run, which turns just short of the far marker.
+            if o["type"] in ("follower", "falling_platform") or o["type"].startswith("arw_"):
+                self.planks.append((o["x"], o["y"], o["x"] + DECK_W, o["y"] + DECK_H))
+
+    @staticmethod
+    def box(x, y):
+        return (x + HERO_BOX[0], y + HERO_BOX[1], x + HERO_BOX[2], y + HERO_BOX[3])
+
+    def solid_at(self, x, y):
+        b = self.box(x, y)
+        return any(overlaps(b, s) for s in self.solid)
+
+    def active(self, hero_y):
+        return [p for p in self.planks if hero_y <= p[1] - FOOT_OFFSET + EPS]
+
+    def plank_at(self, x, y, planks):
+        b = self.box(x, y)
+        return any(overlaps(b, p) for p in planks)
+
+
+def nudge_limit(speed):
+    return int(-(-abs(speed) // 1)) + 2
+
+
+def hero_frame(g, state, direction, jump, drop):
+    """One frame; returns the new (x, y, vsp) and whether the hero ended it grounded."""
+    x, y, vsp = state
+    planks = g.active(y)  # the planks switch before the hero moves
+    top = lambda px, py: g.plank_at(px, py, planks)
+    hsp = WALK * direction
+    if g.solid_at(x + hsp, y):
+        for _ in range(nudge_limit(hsp) if hsp else 0):
+            if g.solid_at(x + direction, y):
+                break
+            x += direction
+        hsp = 0
+    x += hsp
+    grounded = g.solid_at(x, y + 1) or (not drop and top(x, y + 1))
+    if vsp < 0 and g.solid_at(x, y + vsp):
+        for _ in range(nudge_limit(vsp)):
+            if g.solid_at(x, y - 2):
+                break
+            y -= 1
+        y = settle_up(g, x, y)
+        vsp = 0
+    if vsp > 0 and g.solid_at(x, y + vsp):
+        for _ in range(nudge_limit(vsp)):
+            if g.solid_at(x, y + 1):
+                break
+            y += 1
+        y = settle(g, x, y, g.solid)
+        grounded, vsp = True, 0
+    if not drop and top(x, y + vsp):
+        for _ in range(nudge_limit(vsp)):
+            if top(x, y + 1):
+                break
+            y += 1
+        y = settle(g, x, y, planks)
+        grounded, vsp = True, 0
+    y += vsp
+    if grounded:
+        if jump:
+            vsp = JUMP
+    else:
+        vsp += GRAV
+    return (x, y, vsp), grounded
+
+
+def settle(g, x, y, ground):
+    """The whole-pixel steps stop up to a pixel short; the last fraction is closed, so the feet
+    rest on the ground."""
+    me = g.box(x, y)
+    for b in ground:
+        if overlaps(b, (me[0], me[1] + 1, me[2], me[3] + 1)):
+            gap = b[1] - me[3]
+            blocked = any(overlaps((me[0], me[1] + gap, me[2], me[3] + gap), o) for o in ground)
+            return y + gap if 0 < gap < 1 and not blocked else y
+    return y
+
+
+def settle_up(g, x, y):
+    """The same under a ceiling: the head ends one pixel below it exactly."""
+    me = g.box(x, y)
+    for b in g.solid:
+        if overlaps(b, (me[0], me[1] - 2, me[2], me[3] - 2)):
+            gap = me[1] - 1 - b[3]
+            return y - gap if 0 < gap < 1 and not g.solid_at(x, y - gap - 1) else y
+    return y
+
+
+def hero_reach(area):
+    """Every place the hero can stand still in, from the start, and whether it can fall out."""
+    g = Ground(area)
+    room_h = ROWS * TILE
+    state = (START[0], START[1], 0)
+    for _ in range(300):
+        state, grounded = hero_frame(g, state, 0, False, False)
+        if grounded and state[2] == 0:
+            break
+    else:
+        raise AssertionError(f"{area['file']}: the hero does not come to rest at the start")
+    key = lambda s: (round(s[0] * 8), round(s[1] * 8), round(s[2] * 100))
+    seen, todo, standing, fell_out = {key(state)}, [state], {state[:2]}, False
+    while todo:
+        s = todo.pop()
+        nexts = []
+        for direction in (-1, 0, 1):
+            for jump in ((False, True) if s[2] == 0 else (False,)):
+                n, grounded = hero_frame(g, s, direction, jump, False)
+                nexts.append((n, grounded and n[2] == 0))
+        if s[2] == 0:
+            below = g.box(s[0], s[1] + 1)
+            if not any(overlaps(below, b) for b in g.solid) and any(overlaps(below, p) for p in g.active(s[1])):
+                n = s
+                for _ in range(DROP_FRAMES):
+                    n, _ = hero_frame(g, n, 0, True, True)
+                nexts.append((n, False))
+        for n, rests in nexts:
+            if g.box(*n[:2])[1] >= room_h:
+                fell_out = True
+                continue
+            k = key(n)
+            if k in seen:
+                continue
+            seen.add(k)
+            todo.append(n)
+            if rests:
+                standing.add(n[:2])
+    return standing, fell_out
+
+
+def check_no_ledge_above_the_top(area):
+    """The view cannot follow the hero above the room's top, and high up its side keys are
+    cleared: no place the hero can reach lets it stand with its head above the top."""
+    standing, _ = hero_reach(area)
+    x, y = min(standing, key=lambda p: p[1])
+    assert y + HERO_BOX[1] >= 0, \
+        f"{area['file']}: the hero can stand at ({x:g}, {y:g}) with its head above the room's top"
+
+
 def build_map(area):
     grid = area["grid"]
     assert len(grid) == ROWS, f"{area['file']}: {len(grid)} rows"
@@ -133,6 +301,7 @@ def build_map(area):
         assert set(line) <= set("#=-<>."), f"{area['file']}: row {i} has an unknown cell"
     check_pits_in_view(area)
     check_belts_end_on_ground(area)
+    check_no_ledge_above_the_top(area)
     next_id = 1
     ground_layer, things_layer, decor_layer = [], [], []
     for kind, x, y, w, h in ground_objects(grid):
@@ -205,20 +374,21 @@ AREA1 = {
     ],
 }
 
-# Area 2, a rainy harbour. Walkers drop onto the crane shelves at the top corners, turn at the
-# posts, and leave each shelf towards the middle, so they fall into the dock on both sides of the
-# reactor. The quays run out to the walls; two flooded basins in the dock floor are the pits, each
-# under a gangway at quay level, so the run from the start crosses the first one overhead and a
-# crumbling slab spans the second.
+# Area 2, a rainy harbour. Walkers drop onto the crane shelves high in the corners and fall from
+# them, over the planks and quays, into the dock on both sides of the reactor. The shelves stand
+# clear of the outer walls: a jump from so high up would carry the hero over a wall's top. The
+# quays run out to the walls; two flooded basins in the dock floor are the pits, each under a
+# gangway at quay level, so the run from the start crosses the first one overhead and a crumbling
+# slab spans the second.
 AREA2 = {
     "file": "Elita_screen01.tmj",
     "grid": [
-        "#.#..............................#.#",
-        "#.#..............................#.#",
-        "#.#..............................#.#",
-        "#.#..............................#.#",
-        "#.#..............................#.#",
-        "#.#========..............========#.#",
+        "#..................................#",
+        "#..................................#",
+        "#..................................#",
+        "#..................................#",
+        "#..................................#",
+        "#......====..............====......#",
         "#..................................#",
         "#..................................#",
         "#......---................---......#",
@@ -243,13 +413,13 @@ AREA2 = {
     ],
     "decor": [
         obj("rain", 80, 240), obj("rain", 432, 240), obj("rain", 232, 288),
-        obj("lv2_light", 56, 80), obj("lv2_light", 520, 80),
+        obj("lv2_light", 120, 80), obj("lv2_light", 444, 80),
         obj("eng_anim", 328, 288), obj("brush", 128, 240), obj("wheel", 40, 108),
     ],
 }
 
 # Area 3, the data core. Walkers land on the catch bridge under the spawn points, turn at the
-# lip on its left end and leave it to the right, so they fall into the server hall and come back
+# low lip on its left end and leave it to the right, so they fall into the server hall and come back
 # along the floor to the reactor. The start bay's plank runs on over the pit west of the reactor,
 # where walkers never go; a crumbling slab lies across the pit at floor level.
 AREA3 = {
@@ -257,7 +427,7 @@ AREA3 = {
     "grid": [
         "#..................................#",
         "#..................................#",
-        "#..........#.......................#",
+        "#..................................#",
         "#..........#----------.............#",
         "#..................................#",
         "#.......===............====........#",
@@ -278,10 +448,10 @@ AREA3 = {
     ],
     "objects": [
         obj("engine", 288, 256),
-        obj("energy_generator_lv2", 24, 24),
+        obj("energy_generator_lv5", 24, 24),
         obj("wave_generator_st3", 40, 24),
         obj("falling_platform", 176, 288),
-        *lift(384, 272, "arw_up", "arw_down", (384, 272), (384, 112)),
+        *lift(512, 272, "arw_up", "arw_down", (512, 272), (512, 112)),
     ],
     "decor": [
         obj("lv2_light", 184, 32), obj("lv2_light", 552, 288), obj("eng_anim", 112, 288),
@@ -299,8 +469,8 @@ AREA4 = {
     "grid": [
         "#..................................#",
         "#..................................#",
-        "#......................#...........#",
-        "#......................#...........#",
+        "#..................................#",
+        "#..................................#",
         "#.................=====............#",
         "#..................................#",
         "#.............--...................#",
@@ -342,8 +512,8 @@ AREA5 = {
         "#..................................#",
         "#..................................#",
         "#..................................#",
-        "#...........---.....---............#",
-        "#..................................#",
+        "#...........---....................#",
+        "#...................===............#",
         "#........--...........----.........#",
         "#..................................#",
         "#..................................#",
@@ -362,10 +532,10 @@ AREA5 = {
     ],
     "objects": [
         obj("engine", 288, 256),
-        obj("energy_generator_lv2", 24, 24),
+        obj("energy_generator_lv5", 24, 24),
         obj("wave_generator_st5", 40, 24),
         obj("falling_platform", 256, 56),
-        *lift(496, 272, "arw_up", "arw_down", (496, 272), (496, 80)),
+        *lift(496, 272, "arw_up", "arw_down", (496, 272), (496, 96)),
     ],
     "decor": [
         obj("rain", 32, 240), obj("rain", 400, 288), obj("eng_anim", 160, 288),

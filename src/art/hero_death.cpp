@@ -25,10 +25,18 @@ void wreck_head(figure& f, const rig& r) {
 }
 void wreck_lights(figure& f, const rig& r) { visor(f, r.head + pt{1, -1}, 5, r); }
 
-constexpr hero_style wreck{shades(0xa8a4a8, 0x6c6870, 0x484450, 0x2c2834), shades(0xd0c8c0, 0x948c88, 0x645c5c, 0x3c3438),
-                           shades(0x4c4850, 0x34303a, 0x221e28, 0x141018), hex(0xff7030), hex(0xffe0a0), hex(0x100c10),
-                           heavy, {material::frame, material::armour, material::armour, material::frame, material::armour, material::frame},
-                           nullptr, nullptr, nullptr, wreck_head, nullptr, wreck_lights};
+constexpr hero_style wreck{
+    .armour = shades(0xa8a4a8, 0x6c6870, 0x484450, 0x2c2834),
+    .trim = shades(0xd0c8c0, 0x948c88, 0x645c5c, 0x3c3438),
+    .frame = shades(0x4c4850, 0x34303a, 0x221e28, 0x141018),
+    .glow = hex(0xff7030),
+    .glow_core = hex(0xffe0a0),
+    .line = hex(0x100c10),
+    .b = heavy,
+    .d = {.thigh = material::frame, .shin = material::armour, .boot = material::armour,
+          .upper_arm = material::frame, .forearm = material::armour, .belt = material::frame},
+    .head = wreck_head,
+    .lights = wreck_lights};
 
 constexpr rgba spark_hot = hex(0xfffae0), spark = hex(0xffd040), crack = hex(0xff8a20);
 

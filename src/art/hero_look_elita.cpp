@@ -39,9 +39,18 @@ void elita_lights(figure& f, const rig& r) {
 }  // namespace
 
 constexpr hero_style elita_look{
-    shades(0xff8a7a, 0xd8283c, 0x96123a, 0x580c2c), shades(0xffffff, 0xc8cadc, 0x8a8ca8, 0x4c4c66),
-    shades(0x6e6e86, 0x464660, 0x2e2e42, 0x1c1c2a), hex(0x46e6ff), hex(0xe6ffff), hex(0x1c0a16), slim,
-    {material::frame, material::armour, material::armour, material::frame, material::trim, material::frame},
-    elita_behind, elita_torso, nullptr, elita_head, nullptr, elita_lights};
+    .armour = shades(0xff8a7a, 0xd8283c, 0x96123a, 0x580c2c),
+    .trim = shades(0xffffff, 0xc8cadc, 0x8a8ca8, 0x4c4c66),
+    .frame = shades(0x6e6e86, 0x464660, 0x2e2e42, 0x1c1c2a),
+    .glow = hex(0x46e6ff),
+    .glow_core = hex(0xe6ffff),
+    .line = hex(0x1c0a16),
+    .b = slim,
+    .d = {.thigh = material::frame, .shin = material::armour, .boot = material::armour,
+          .upper_arm = material::frame, .forearm = material::trim, .belt = material::frame},
+    .behind = elita_behind,
+    .torso = elita_torso,
+    .head = elita_head,
+    .lights = elita_lights};
 
 }  // namespace art::hero_paint

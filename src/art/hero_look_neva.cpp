@@ -38,9 +38,17 @@ void neva_lights(figure& f, const rig& r) {
 }  // namespace
 
 constexpr hero_style neva_look{
-    shades(0xffffff, 0xdce6f4, 0xa2b4d6, 0x6678a8), shades(0xd0f6ff, 0x6cc6f2, 0x3886c8, 0x22508c),
-    shades(0x72829a, 0x4a5670, 0x323a54, 0x20263a), hex(0x7af2ff), hex(0xf0ffff), hex(0x121a32), heavy,
-    {material::frame, material::armour, material::trim, material::frame, material::trim, material::trim},
-    nullptr, nullptr, nullptr, neva_head, neva_arm, neva_lights};
+    .armour = shades(0xffffff, 0xdce6f4, 0xa2b4d6, 0x6678a8),
+    .trim = shades(0xd0f6ff, 0x6cc6f2, 0x3886c8, 0x22508c),
+    .frame = shades(0x72829a, 0x4a5670, 0x323a54, 0x20263a),
+    .glow = hex(0x7af2ff),
+    .glow_core = hex(0xf0ffff),
+    .line = hex(0x121a32),
+    .b = heavy,
+    .d = {.thigh = material::frame, .shin = material::armour, .boot = material::trim,
+          .upper_arm = material::frame, .forearm = material::trim, .belt = material::trim},
+    .head = neva_head,
+    .arm = neva_arm,
+    .lights = neva_lights};
 
 }  // namespace art::hero_paint

@@ -62,9 +62,18 @@ void nic_lights(figure& f, const rig& r) {
 }  // namespace
 
 constexpr hero_style nic_look{
-    shades(0xa6e468, 0x4aa83a, 0x2a7430, 0x184826), shades(0xfffaa8, 0xf2cc22, 0xbe8812, 0x7a4e10),
-    shades(0x6c705c, 0x464a3c, 0x2e3026, 0x1c1e18), hex(0xff9630), hex(0xfff2c4), hex(0x0c1a0e), stocky,
-    {material::frame, material::armour, material::trim, material::frame, material::armour, material::frame},
-    nullptr, nic_torso, nullptr, nic_head, nic_arm, nic_lights};
+    .armour = shades(0xa6e468, 0x4aa83a, 0x2a7430, 0x184826),
+    .trim = shades(0xfffaa8, 0xf2cc22, 0xbe8812, 0x7a4e10),
+    .frame = shades(0x6c705c, 0x464a3c, 0x2e3026, 0x1c1e18),
+    .glow = hex(0xff9630),
+    .glow_core = hex(0xfff2c4),
+    .line = hex(0x0c1a0e),
+    .b = stocky,
+    .d = {.thigh = material::frame, .shin = material::armour, .boot = material::trim,
+          .upper_arm = material::frame, .forearm = material::armour, .belt = material::frame},
+    .torso = nic_torso,
+    .head = nic_head,
+    .arm = nic_arm,
+    .lights = nic_lights};
 
 }  // namespace art::hero_paint

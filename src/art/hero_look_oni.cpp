@@ -64,9 +64,19 @@ void oni_lights(figure& f, const rig& r) {
 }  // namespace
 
 constexpr hero_style oni_look{
-    shades(0xc490f2, 0x8042c8, 0x55268c, 0x331458), shades(0xfff0a0, 0xe2b23a, 0xa87020, 0x683e16),
-    shades(0x4c465a, 0x2c2638, 0x1c1826, 0x120e1a), hex(0xff3444), hex(0xffd6d6), hex(0x0c0614), samurai,
-    {material::frame, material::armour, material::frame, material::frame, material::armour, material::frame},
-    oni_behind, nullptr, oni_waist, oni_head, oni_arm, oni_lights};
+    .armour = shades(0xc490f2, 0x8042c8, 0x55268c, 0x331458),
+    .trim = shades(0xfff0a0, 0xe2b23a, 0xa87020, 0x683e16),
+    .frame = shades(0x4c465a, 0x2c2638, 0x1c1826, 0x120e1a),
+    .glow = hex(0xff3444),
+    .glow_core = hex(0xffd6d6),
+    .line = hex(0x0c0614),
+    .b = samurai,
+    .d = {.thigh = material::frame, .shin = material::armour, .boot = material::frame,
+          .upper_arm = material::frame, .forearm = material::armour, .belt = material::frame},
+    .behind = oni_behind,
+    .waist = oni_waist,
+    .head = oni_head,
+    .arm = oni_arm,
+    .lights = oni_lights};
 
 }  // namespace art::hero_paint

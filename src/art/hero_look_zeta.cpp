@@ -31,9 +31,18 @@ void zeta_lights(figure& f, const rig& r) { visor(f, r.head + pt{1, -2}, 5, r); 
 }  // namespace
 
 constexpr hero_style zeta_look{
-    shades(0x9ef7e2, 0x20b8a6, 0x137680, 0x0c4458), shades(0xf4fffa, 0xbcd8d8, 0x7a98a8, 0x465670),
-    shades(0x5a668e, 0x384266, 0x252b4a, 0x161a30), hex(0xff50c8), hex(0xffe2f6), hex(0x081626), sleek,
-    {material::frame, material::armour, material::trim, material::frame, material::armour, material::frame},
-    zeta_behind, zeta_torso, nullptr, zeta_head, nullptr, zeta_lights};
+    .armour = shades(0x9ef7e2, 0x20b8a6, 0x137680, 0x0c4458),
+    .trim = shades(0xf4fffa, 0xbcd8d8, 0x7a98a8, 0x465670),
+    .frame = shades(0x5a668e, 0x384266, 0x252b4a, 0x161a30),
+    .glow = hex(0xff50c8),
+    .glow_core = hex(0xffe2f6),
+    .line = hex(0x081626),
+    .b = sleek,
+    .d = {.thigh = material::frame, .shin = material::armour, .boot = material::trim,
+          .upper_arm = material::frame, .forearm = material::armour, .belt = material::frame},
+    .behind = zeta_behind,
+    .torso = zeta_torso,
+    .head = zeta_head,
+    .lights = zeta_lights};
 
 }  // namespace art::hero_paint

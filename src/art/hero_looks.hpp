@@ -13,11 +13,16 @@ namespace art::hero_paint {
 enum class hero : std::uint8_t { elita, zeta, neva, oni, nic };
 
 // The five builds; the death burst's wreck is heavy too.
-inline constexpr build slim{4, 2.6, 1.6, 1.9, 1.2, 1.7, 2.5, 3.5, 3.2, 2.2};
-inline constexpr build sleek{4, 2.3, 1.5, 1.8, 1.1, 1.6, 2.5, 4, 3, 2};
-inline constexpr build heavy{6, 4.2, 2.4, 2.8, 1.6, 2.4, 3, 4.5, 3.8, 2.8};
-inline constexpr build samurai{4.5, 2.8, 1.7, 2, 1.3, 1.8, 2.5, 3.5, 3.2, 2.2};
-inline constexpr build stocky{6, 4.2, 2.3, 2.6, 1.7, 2.4, 3, 4.5, 3.8, 2.8};
+inline constexpr build slim{.chest = 4, .waist = 2.6, .thigh = 1.6, .shin = 1.9, .upper_arm = 1.2, .forearm = 1.7,
+                            .heel = 2.5, .toe = 3.5, .boot_h = 3.2, .shoulder = 2.2};
+inline constexpr build sleek{.chest = 4, .waist = 2.3, .thigh = 1.5, .shin = 1.8, .upper_arm = 1.1, .forearm = 1.6,
+                             .heel = 2.5, .toe = 4, .boot_h = 3, .shoulder = 2};
+inline constexpr build heavy{.chest = 6, .waist = 4.2, .thigh = 2.4, .shin = 2.8, .upper_arm = 1.6, .forearm = 2.4,
+                             .heel = 3, .toe = 4.5, .boot_h = 3.8, .shoulder = 2.8};
+inline constexpr build samurai{.chest = 4.5, .waist = 2.8, .thigh = 1.7, .shin = 2, .upper_arm = 1.3, .forearm = 1.8,
+                               .heel = 2.5, .toe = 3.5, .boot_h = 3.2, .shoulder = 2.2};
+inline constexpr build stocky{.chest = 6, .waist = 4.2, .thigh = 2.3, .shin = 2.6, .upper_arm = 1.7, .forearm = 2.4,
+                              .heel = 3, .toe = 4.5, .boot_h = 3.8, .shoulder = 2.8};
 
 extern const hero_style elita_look, zeta_look, neva_look, oni_look, nic_look;
 

@@ -8,6 +8,7 @@
 
 #include "art/hero_looks.hpp"
 #include "art/hero_pictures.hpp"
+#include "art/silhouette.hpp"
 
 namespace art::hero_paint {
 namespace {
@@ -66,12 +67,12 @@ void paint_roll(canvas& out, int frame) {
   const double spin = frame * turn / roll_frames;
   roll_ball(f, spin);
   for (int i = 0; i < roll_blades; ++i) roll_blade(f, spin + 0.5 + i * turn / roll_blades, blade_reach_of[std::size_t(i)]);
-  f.body.outline(h.line);
   for (double t = -0.5; t <= 0.5; t += 0.08) {  // the visor, on the helmet's outer side
     const vec2 p = roll_centre + polar(spin + t, 6.2);
     f.glow(int(std::lround(p.x)), int(std::lround(p.y)), t > 0.15 ? h.glow_core : h.glow);
   }
   f.bloom(roll_centre + polar(spin, 6), 3.5, h.glow, 0.35);
+  outline_legibly(f.body, h.line, ground);
   roll_trail(f, frame);
   out.blit(f.body, 0, 0);
 }

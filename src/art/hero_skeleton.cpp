@@ -1,5 +1,7 @@
 #include "art/hero_skeleton.hpp"
 
+#include "art/silhouette.hpp"
+
 namespace art::hero_paint {
 
 int figure::level(int x, int y, bool broad) const {
@@ -120,18 +122,18 @@ void draw_launcher_arm(figure& f, const rig& r, pt aim) {
   f.put(aim.x, aim.y, f.h.frame[3]);
 }
 
-void whiten(canvas& c, rgba line) {
+void whiten(canvas& c) {
   for (int y = 0; y < c.h(); ++y)
     for (int x = 0; x < c.w(); ++x) {
       const rgba p = c.get(x, y);
-      if (p.a && p != line) c.set(x, y, mix(p, flash_white, 0.82));
+      if (p.a) c.set(x, y, mix(p, flash_white, 0.82));
     }
 }
 
 }  // namespace
 
-// Back to front: far limbs, body, near leg, head, near arm; then the outline round the whole
-// silhouette and the lights on top of it.
+// Back to front: far limbs, body, near leg, head, near arm; then the lights, and last the
+// outline round the whole silhouette with the rim that keeps the hero legible on any backdrop.
 void paint_figure(canvas& out, const hero_style& h, const rig& r, const pose_extras& x) {
   figure f{h};
   if (h.behind) h.behind(f, r);
@@ -144,9 +146,9 @@ void paint_figure(canvas& out, const hero_style& h, const rig& r, const pose_ext
   h.head(f, r);
   if (x.launcher) draw_launcher_arm(f, r, x.aim);
   else draw_limb_arm(f, r.front_arm, front_shoulder(r), 0);
-  f.body.outline(h.line);
   h.lights(f, r);
-  if (x.flash) whiten(f.body, h.line);
+  if (x.flash) whiten(f.body);  // the line, drawn after, stays dark
+  outline_legibly(f.body, h.line, ground);
   out.blit(f.body, 0, 0);
 }
 

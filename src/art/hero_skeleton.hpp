@@ -50,12 +50,13 @@ struct hero_style {
   rgba line;                 // the outline
   build b;
   dress d;
-  void (*behind)(figure&, const rig&);      // gear behind the body (cable, saber, far fin)
-  void (*torso)(figure&, const rig&);       // marks on the chest
-  void (*waist)(figure&, const rig&);       // over the legs (tassets)
-  void (*head)(figure&, const rig&);        // the helmet
-  void (*arm)(figure&, pt shoulder, vec2 elbow, vec2 hand, int depth);  // gear on an arm
-  void (*lights)(figure&, const rig&);      // glowing parts, drawn over the outline
+  // The painters of a look's own parts; a look without some gear leaves its painter out.
+  void (*behind)(figure&, const rig&) = nullptr;  // gear behind the body (cable, saber, far fin)
+  void (*torso)(figure&, const rig&) = nullptr;   // marks on the chest
+  void (*waist)(figure&, const rig&) = nullptr;   // over the legs (tassets)
+  void (*head)(figure&, const rig&);              // the helmet
+  void (*arm)(figure&, pt shoulder, vec2 elbow, vec2 hand, int depth) = nullptr;  // gear on an arm
+  void (*lights)(figure&, const rig&);            // glowing parts: eyes, visor, cores
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "art/registry.hpp"
@@ -49,20 +52,27 @@ canvas painted(eng::sprite_id id, int frame) {
   return c;
 }
 
-// The bounding box of a frame's opaque pixels, grown by each further frame; r < 0 while empty.
+// The bounding box of a frame's pixels at least as opaque as min_alpha, grown by each further
+// frame; r < 0 while empty. A hero's figure is its fully opaque pixels; the half-clear rim round
+// it is not part of the body.
 struct extent {
   int l = 1 << 30, t = 1 << 30, r = -1, b = -1;
-  void add(const canvas& c) {
+  void add(const canvas& c, int min_alpha = 1) {
     for (int y = 0; y < c.h(); ++y)
       for (int x = 0; x < c.w(); ++x)
-        if (c.opaque_at(x, y)) l = std::min(l, x), t = std::min(t, y), r = std::max(r, x), b = std::max(b, y);
+        if (c.get(x, y).a >= min_alpha) l = std::min(l, x), t = std::min(t, y), r = std::max(r, x), b = std::max(b, y);
   }
 };
-extent extent_of(const canvas& c) {
+extent extent_of(const canvas& c, int min_alpha = 1) {
   extent e;
-  e.add(c);
+  e.add(c, min_alpha);
   return e;
 }
+constexpr int solid = 255;
+
+double luma(rgba c) { return (0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b) / 255; }
+
+constexpr int sides[][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 bool same_pixels(const canvas& a, const canvas& b) {
   for (int y = 0; y < a.h(); ++y)
@@ -120,25 +130,94 @@ TEST(HeroArt, NickHasNoDuckPose) {
 }
 
 // The body stays inside the box's rows, so a hero's feet are where the controller puts them:
-// a grounded frame (stand frame 0 among them) rests on the box's bottom row, 45. A crouch's box
-// reaches exactly as high as the crouched figure does in any of its frames.
+// a grounded frame (stand frame 0 among them) rests on the box's bottom row, 45, and nothing,
+// not even the rim, lies under it. A crouch's box reaches exactly as high as the crouched figure
+// does in any of its frames.
 TEST(HeroArt, BodiesStayInsideTheBoxRowsAndGroundedFramesRestOnItsBottom) {
   for (const auto& p : poses) {
     const eng::sprite_id id = pic(p.name);
     extent all;
     for (int f = 0; f < p.frames; ++f) {
       SCOPED_TRACE(std::string(p.name) + " frame " + std::to_string(f));
-      const extent e = extent_of(painted(id, f));
-      all.add(painted(id, f));
+      const canvas c = painted(id, f);
+      const extent e = extent_of(c, solid);
+      all.add(c, solid);
       ASSERT_GE(e.r, 0) << "nothing painted";
       EXPECT_GE(e.t, p.top);
       EXPECT_LE(e.b, box_b);
+      EXPECT_LE(extent_of(c).b, box_b);
       if (p.grounded) {
         EXPECT_EQ(e.b, box_b);
       }
     }
     if (p.top != box_t) {
       EXPECT_EQ(all.t, p.top) << p.name;
+    }
+  }
+}
+
+// A hero's edge is a dark line, and the line never meets the backdrop bare: a pale half-clear
+// rim lies round it everywhere above the soles.
+TEST(HeroArt, EveryPoseIsOutlinedDarkAndRingedByARim) {
+  constexpr double darkest_line = 0.12;  // luma of the outline at most
+  for (const auto& p : poses) {
+    const eng::sprite_id id = pic(p.name);
+    for (int f = 0; f < p.frames; ++f) {
+      SCOPED_TRACE(std::string(p.name) + " frame " + std::to_string(f));
+      const canvas c = painted(id, f);
+      int bare = 0, light = 0;
+      for (int y = 0; y < c.h(); ++y)
+        for (int x = 0; x < c.w(); ++x) {
+          if (c.get(x, y).a != solid) continue;
+          for (const auto& [dx, dy] : sides) {
+            if (!c.inside(x + dx, y + dy) || c.get(x + dx, y + dy).a == solid) continue;
+            light += luma(c.get(x, y)) > darkest_line;
+            bare += c.get(x + dx, y + dy).a == 0 && y + dy <= box_b;
+          }
+        }
+      EXPECT_EQ(light, 0) << "edge pixels that are not the dark line";
+      EXPECT_EQ(bare, 0) << "edge pixels with no rim beside them";
+    }
+  }
+}
+
+// Before any area's backdrop, anywhere on it, a hero's edge stands out: where the dark line
+// sinks into a dark scene the pale rim lifts it, and on a bright one the line shows.
+TEST(HeroArt, EveryHeroReadsAgainstEveryBackdrop) {
+  constexpr double min_contrast = 0.2;  // luma difference of the line or the rim from the scene
+  const char* heroes[] = {"sp_elita_stand", "sp_zeta_stand", "sp_neva_stand", "sp_oni_stand", "sp_nic_stand"};
+  const char* backdrops[] = {"elita_back00", "elita_back02", "elita_back04", "elita_back07", "elita_back09"};
+  std::vector<canvas> scenes;
+  for (const char* b : backdrops) scenes.push_back(painted(pic(b), 0));
+  for (const char* name : heroes) {
+    const canvas c = painted(pic(name), 0);
+    // Each place where the figure's edge meets what lies beyond it: the edge's colour and what
+    // covers the scene just outside it.
+    std::vector<std::pair<rgba, rgba>> edges;
+    for (int y = 0; y < c.h(); ++y)
+      for (int x = 0; x < c.w(); ++x)
+        for (const auto& [dx, dy] : sides)
+          if (c.get(x, y).a == solid && c.inside(x + dx, y + dy) && c.get(x + dx, y + dy).a != solid &&
+              y + dy <= box_b)
+            edges.emplace_back(c.get(x, y), c.get(x + dx, y + dy));
+    std::sort(edges.begin(), edges.end(), [](auto a, auto b) {
+      return std::tie(a.first.r, a.first.g, a.first.b, a.second.r, a.second.g, a.second.b, a.second.a) <
+             std::tie(b.first.r, b.first.g, b.first.b, b.second.r, b.second.g, b.second.b, b.second.a);
+    });
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    ASSERT_FALSE(edges.empty()) << name;
+    for (std::size_t s = 0; s < scenes.size(); ++s) {
+      double worst = 1;
+      for (int y = 0; y < scenes[s].h(); ++y)
+        for (int x = 0; x < scenes[s].w(); ++x) {
+          const rgba back = scenes[s].get(x, y);
+          for (const auto& [edge, beyond] : edges) {
+            const double line = std::abs(luma(edge) - luma(back));
+            const double rim = std::abs(luma(over(back, beyond)) - luma(back));
+            worst = std::min(worst, std::max(line, rim));
+          }
+        }
+      EXPECT_GE(worst, min_contrast) << name << " before " << backdrops[s];
     }
   }
 }
@@ -178,7 +257,8 @@ TEST(HeroArt, HitFlashFrameIsBrighterThanTheRecoil) {
   }
 }
 
-// Colour is what tells the heroes apart: no two share a stand frame's dominant colour.
+// Colour is what tells the heroes apart: no two share a stand frame's dominant colour (the
+// figure's own, not the rim all of them wear).
 TEST(HeroArt, HeroesDifferInTheirMainColour) {
   const char* names[] = {"sp_elita_stand", "sp_zeta_stand", "sp_neva_stand", "sp_oni_stand", "sp_nic_stand"};
   std::vector<rgba> mean;
@@ -187,7 +267,7 @@ TEST(HeroArt, HeroesDifferInTheirMainColour) {
     double r = 0, g = 0, b = 0, n = 0;
     for (int y = 0; y < c.h(); ++y)
       for (int x = 0; x < c.w(); ++x)
-        if (const rgba p = c.get(x, y); p.a) r += p.r, g += p.g, b += p.b, ++n;
+        if (const rgba p = c.get(x, y); p.a == solid) r += p.r, g += p.g, b += p.b, ++n;
     ASSERT_GT(n, 0) << name;
     mean.push_back({static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n), static_cast<std::uint8_t>(b / n), 255});
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fixture.hpp"
+#include "game/heroes/follower.hpp"
 #include "game/stage/spawn_points.hpp"
 #include "reach.hpp"
 
@@ -60,9 +61,41 @@ std::vector<eng::box> cell_boxes(stage_world& s) {
   return out;
 }
 
+// The ends of every lift's run, found by running the lifts: the hero may ride one to either end
+// and step off there, so its reach counts the deck as a plank at each end too. Walkers never
+// ride lifts, so theirs does not.
+std::vector<eng::box> lift_ends(stage_world& s) {
+  constexpr int kRunFrames = 40 * eng::kFrameRate;  // several trips of every lift
+  struct deck {
+    eng::handle h;
+    eng::box high, low, left, right;
+  };
+  std::vector<deck> decks;
+  for (eng::instance* i : s.all("follower"))
+    if (const eng::instance* d = s.w().get(static_cast<heroes::follower*>(i)->top))
+      decks.push_back({d->self(), d->bbox(), d->bbox(), d->bbox(), d->bbox()});
+  for (int f = 0; f < kRunFrames; ++f) {
+    s.run();
+    for (deck& d : decks)
+      if (const eng::instance* i = s.w().get(d.h)) {
+        const eng::box b = i->bbox();
+        if (b.t < d.high.t) d.high = b;
+        if (b.t > d.low.t) d.low = b;
+        if (b.l < d.left.l) d.left = b;
+        if (b.l > d.right.l) d.right = b;
+      }
+  }
+  std::vector<eng::box> out;
+  for (const deck& d : decks) out.insert(out.end(), {d.high, d.low, d.left, d.right});
+  return out;
+}
+
 class AreaMap : public ::testing::TestWithParam<area_case> {
  protected:
-  void SetUp() override { s.place(read_level(testing::area_map_path(GetParam().file), s.w().types())); }
+  void SetUp() override {
+    s.place(read_level(testing::area_map_path(GetParam().file), s.w().types()));
+    ground = testing::ground_of(s.w());
+  }
   int count(const char* type) { return static_cast<int>(s.all(type).size()); }
   template <std::size_t N>
   int count_any(const char* const (&types)[N]) {
@@ -70,16 +103,23 @@ class AreaMap : public ::testing::TestWithParam<area_case> {
     for (const char* t : types) n += count(t);
     return n;
   }
-  const testing::reach_result& reach() {
-    static std::map<std::string, testing::reach_result> cache;  // the search is the slow part
-    auto it = cache.find(GetParam().file);
-    if (it == cache.end())
-      it = cache.emplace(GetParam().file, testing::hero_reach(testing::ground_of(s.w()), body, s.gs().startX,
-                                                              s.gs().startY))
-               .first;
+  // What the hero reaches on the ground alone, which is all that a layout may promise; or also
+  // riding the lifts to the ends of their runs, which is all it can reach.
+  enum class lifts { left_out, ridden };
+  const testing::reach_result& reach(lifts l = lifts::left_out) {
+    static std::map<std::pair<std::string, lifts>, testing::reach_result> cache;  // the search is the slow part
+    const std::pair key{std::string(GetParam().file), l};
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+      testing::ground_map g = ground;
+      if (l == lifts::ridden)
+        for (const eng::box& b : lift_ends(s)) g.planks.push_back(b);
+      it = cache.emplace(key, testing::hero_reach(g, body, s.gs().startX, s.gs().startY)).first;
+    }
     return it->second;
   }
   stage_world s;
+  testing::ground_map ground;  // as placed, before anything moves: a lift's deck is where the map puts it
   testing::hero_body body = testing::elita_body();
 };
 
@@ -107,7 +147,7 @@ TEST_P(AreaMap, HoldsTheReactorOneCellGeneratorItsOwnDirectorAndThePlayPieces) {
 
 TEST_P(AreaMap, TheHeroStartsOnGround) {
   const testing::settle_result r =
-      testing::hero_settle(testing::ground_of(s.w()), body, s.gs().startX, s.gs().startY);
+      testing::hero_settle(ground, body, s.gs().startX, s.gs().startY);
   ASSERT_TRUE(r.ok) << "the hero falls out of the area";
   EXPECT_EQ(r.pose.x, s.gs().startX);
   EXPECT_LT(r.pose.y - s.gs().startY, 4) << "the ground lies too far below the start";
@@ -125,26 +165,54 @@ TEST_P(AreaMap, EveryCellSpotIsWithinTheHerosReach) {
   }
 }
 
+// A hero standing with part of itself above the room's top is out of the view, which cannot
+// follow it there; high up its side keys are even cleared, so it may be stranded for good.
+TEST_P(AreaMap, NoStandingPlaceReachesAboveTheRoomsTop) {
+  const testing::reach_result& r = reach(lifts::ridden);
+  ASSERT_FALSE(r.standing.empty());
+  const testing::hero_pose* worst = &r.standing.front();
+  for (const testing::hero_pose& p : r.standing)
+    if (p.y < worst->y) worst = &p;
+  EXPECT_GE(body.box.at(worst->x, worst->y).t, 0)
+      << "the hero can stand at (" << worst->x << ", " << worst->y << ") with its head above the room";
+}
+
+// A cell shows just over the ground under its spot: not hanging high in the air, nor sunk into
+// the ground or into a lift's deck at rest.
+TEST_P(AreaMap, EveryCellLiesJustOverTheGroundUnderIt) {
+  constexpr double kMaxHover = 16;  // the spots lie one grid cell above the ground they mark
+  std::vector<eng::box> floors = ground.solid;
+  floors.insert(floors.end(), ground.planks.begin(), ground.planks.end());
+  for (const eng::box& c : cell_boxes(s)) {
+    const double mid = (c.l + c.r) / 2;
+    double below = ground.room_h;
+    for (const eng::box& b : floors)
+      if (b.l <= mid && mid < b.r && b.b > c.b && b.t < below) below = b.t;
+    EXPECT_GE(below - c.b, 0) << "the cell whose box is (" << c.l << ", " << c.t << ")-(" << c.r << ", " << c.b
+                              << ") lies in the ground";
+    EXPECT_LE(below - c.b, kMaxHover) << "the cell whose box is (" << c.l << ", " << c.t << ")-(" << c.r << ", " << c.b
+                                      << ") hangs " << below - c.b << " px above the ground";
+  }
+}
+
 TEST_P(AreaMap, HasAPitTheHeroCanFallInto) { EXPECT_TRUE(reach().fell_out); }
 
 TEST_P(AreaMap, TheReactorStandsOnSolidGround) {
   const eng::instance* reactor = s.first("engine");
   ASSERT_NE(reactor, nullptr);
-  const testing::ground_map g = testing::ground_of(s.w());
   const eng::box b = reactor->bbox();
-  EXPECT_FALSE(g.solid_at(b));
-  EXPECT_TRUE(g.solid_at(b.moved(0, 1)));
+  EXPECT_FALSE(ground.solid_at(b));
+  EXPECT_TRUE(ground.solid_at(b.moved(0, 1)));
 }
 
 TEST_P(AreaMap, WalkersFromBothSpawnPointsComePastTheReactor) {
   const eng::instance* reactor = s.first("engine");
   ASSERT_NE(reactor, nullptr);
-  const testing::ground_map g = testing::ground_of(s.w());
   const area_spawns& sp = kSpawnPoints[static_cast<std::size_t>(GetParam().area)];
   for (const spawn_point& p : {sp.L, sp.R})
     for (int direct : {-1, 1}) {
-      const testing::walk_result r =
-          testing::patrol_walk(g, kWalker, kWalkerSpeed, kWalkerGrav, p.x, p.y, direct, reactor->bbox(), kWalkFrames);
+      const testing::walk_result r = testing::patrol_walk(ground, kWalker, kWalkerSpeed, kWalkerGrav, p.x, p.y, direct,
+                                                          reactor->bbox(), kWalkFrames);
       EXPECT_TRUE(r.met) << "a walker from (" << p.x << ", " << p.y << ") heading " << direct
                          << (r.fell_out ? " falls out of the area" : " never reaches the reactor");
     }
