@@ -11,6 +11,7 @@ void add_hero_art(registry& r);  // hero_art.cpp: the five heroes' poses, arm ro
 void add_platform_art(registry& r);  // platform_art.cpp: blocks, one-way planks, conveyors, lifts, arrow markers
 void add_control_art(registry& r);  // control_art.cpp: touch buttons, joystick knob, special ring, weapon click
 void add_reactor_art(registry& r);  // reactor_art.cpp: reactor, explosions, energy cell, HUD gauges, alarm, chime
+void add_pickup_art(registry& r);  // pickup_art.cpp: the five drops and their pickup sounds
 void add_enemy_art(registry& r);  // enemy_art.cpp: the patrol drones, enemy hit and death sounds
 void add_explosion_art(registry& r);  // explosion_art.cpp: bursts and bolts, acid, blasts, puff, ice block
 void add_shot_art(registry& r);  // shot_art.cpp: the hero's shots, muzzle flashes, sparks, smoke and fire
@@ -24,6 +25,7 @@ void build_catalog(registry& r) {
   add_platform_art(r);
   add_control_art(r);
   add_reactor_art(r);
+  add_pickup_art(r);
   add_enemy_art(r);
   add_explosion_art(r);
   add_shot_art(r);
