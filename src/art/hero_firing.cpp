@@ -84,13 +84,13 @@ void paint_gun(figure& f, const gun_look& g, vec2 m, vec2 hand, bool firing, con
       break;
     default: break;
   }
-  capsule(f.fresh(), back, front, g.body, g.body - 0.3, white);
-  f.lay_over(h.frame, 0, true);
+  capsule(f.fresh(), back, front, g.body, g.body - 0.3, white);  // the body in the hero's second colour
+  f.lay_over(h.trim, 1, true);
   const int barrels = g.kind == gun_kind::gatling ? 2 : 1;
   for (int b = 0; b < barrels; ++b) {
     const vec2 at = barrels == 1 ? m : (b == 0 ? to_v(x.aim) : to_v(x.aim2)) + vec2{-double(x.recoil), 0};
     capsule(f.fresh(), vec2{front.x - 1, at.y}, at, g.bore, g.bore, white);
-    f.lay(g.kind == gun_kind::rail || g.kind == gun_kind::coil ? h.trim : h.frame, 0, true);
+    f.lay_over(g.kind == gun_kind::rail || g.kind == gun_kind::coil ? h.trim : h.frame, 0, true);
   }
   switch (g.kind) {
     case gun_kind::cannon:
@@ -124,8 +124,8 @@ void paint_gun(figure& f, const gun_look& g, vec2 m, vec2 hand, bool firing, con
       break;
     default: break;
   }
-  capsule(f.fresh(), grip + vec2{1, 1}, grip + vec2{2, 1}, 0.8, 0.8, white);  // a trim stripe on the body
-  f.lay(h.trim, 0);
+  capsule(f.fresh(), grip + vec2{1, 0}, grip + vec2{2, 0}, 0.8, 0.8, white);  // a stripe of the main colour
+  f.lay(h.armour, 0);
   muzzle_light(f, m, g.tip, firing);
 }
 
