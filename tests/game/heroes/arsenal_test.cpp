@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "art/canvas.hpp"
 #include "art/registry.hpp"
 #include "engine/field_lookup.hpp"
 #include "fixture.hpp"
@@ -391,6 +393,35 @@ TEST(Tables, EveryBuiltShotAndEveryFiringPictureExists) {
       EXPECT_EQ(s.w().types().find(r.shot) >= 0, !r.guided) << a->hero << " " << r.name;
       for (std::string_view pic : {r.pictures.standing, r.pictures.running, r.pictures.airborne})
         EXPECT_NE(heroes::optional_picture(pic), eng::no_sprite) << pic;
+    }
+  }
+}
+
+// Each firing picture holds its weapon's muzzle at the fire point of the slot and stance that
+// painted it: there the picture is opaque, and a few pixels further out (past the mouth's rim,
+// its outline and the pale edge round that) it is clear, so the shot leaves the gun's mouth. Oni's thrown stars and swung saber, and
+// Elita's rocket fist (drawn with her launcher poses), have no muzzle.
+TEST(Tables, EveryFiringPictureHoldsItsMuzzleAtTheFirePoint) {
+  std::set<std::string_view> painted{"sp_elita_stand2", "sp_elita_run2", "sp_elita_jump2"};
+  const art::registry& cat = art::catalog();
+  for (const heroes::hero_arms* a : heroes::kArms) {
+    for (std::size_t slot = 0; slot < a->slot.size(); ++slot) {
+      const heroes::slot_row& r = a->slot[slot];
+      const bool no_muzzle = a->two_way_basic && (slot == 0 || slot == 3);
+      const std::array<std::pair<std::string_view, heroes::fire_point>, 3> stances{
+          {{r.pictures.standing, r.at.standing}, {r.pictures.running, r.at.running}, {r.pictures.airborne, r.at.airborne}}};
+      for (const auto& [name, p] : stances) {
+        if (!painted.insert(name).second || no_muzzle) continue;  // painted by an earlier slot
+        const eng::sprite_id id = art::pic(name);
+        const eng::sprite_meta& m = cat.picture_at(id).meta;
+        art::canvas c(m.w, m.h);
+        cat.paint(id, 0, c);
+        const int mx = static_cast<int>(m.ox + p.dx), my = static_cast<int>(m.oy + p.dy);
+        EXPECT_TRUE(c.opaque_at(mx, my)) << name << " at " << mx << "," << my;
+        bool ends = false;
+        for (int k = 1; k <= 6; ++k) ends = ends || !c.opaque_at(mx + k, my);
+        EXPECT_TRUE(ends) << name << ": the gun goes on past the point";
+      }
     }
   }
 }
