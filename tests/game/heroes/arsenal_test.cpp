@@ -331,8 +331,11 @@ TEST(Shots, AppearAtTheFirePointAndFlyTheHerosWay) {
       s.run(3);
       s.gs().KEY_JUMP = 0;
     }
-    if (c.facing < 0) s.gs().KEY_LEFT = 1;
-    else if (c.running) s.gs().KEY_RIGHT = 1;
+    if (c.facing < 0) {
+      s.gs().KEY_LEFT = 1;
+    } else if (c.running) {
+      s.gs().KEY_RIGHT = 1;
+    }
     if (!c.running && c.facing < 0) {  // turn, then stand
       s.run();
       s.gs().KEY_LEFT = 0;
@@ -345,8 +348,11 @@ TEST(Shots, AppearAtTheFirePointAndFlyTheHerosWay) {
     EXPECT_DOUBLE_EQ(shot->x, h.x + p.dx * c.facing) << what;
     EXPECT_DOUBLE_EQ(shot->y, h.y + p.dy) << what;
     const double vel = *eng::number_field(*shot, "vel");
-    if (c.speed > 0) EXPECT_DOUBLE_EQ(vel, c.speed * c.facing) << what;
-    else EXPECT_EQ(vel > 0, c.facing > 0) << what;  // a drawn speed: its sign only
+    if (c.speed > 0) {
+      EXPECT_DOUBLE_EQ(vel, c.speed * c.facing) << what;
+    } else {
+      EXPECT_EQ(vel > 0, c.facing > 0) << what;  // a drawn speed: its sign only
+    }
   }
 }
 
