@@ -126,9 +126,15 @@ void paint_shell(canvas& c, int /*frame*/) {
   c.outline(hex(0x2a1a08));
 }
 
+// Neva's needle: a sharp point of white light ahead of a cyan wake.
 void paint_needle(canvas& c, int frame) {
-  bolt(c, kNeedle, 0.45);
-  if (frame == 1) c.set(c.w() - 2, c.h() / 2, kNeedle.core);
+  const int w = c.w(), mid = c.h() / 2;
+  const std::array<vec2, 4> dart{{{w * 0.35, mid - 1.5}, {w - 0.5, mid + 0.5}, {w * 0.35, mid + 2.5}, {w * 0.45, mid + 0.5}}};
+  c.fill_polygon(dart, kNeedle.body);
+  c.hline(static_cast<int>(w * 0.45), w - 2, mid, kNeedle.core);
+  for (int x = 0; x < w * 0.45; ++x)
+    if (bayer4(x + frame, mid) < x / (w * 0.45)) c.set(x, mid, kNeedle.rim);
+  c.outline(with_alpha(kNeedle.edge, 220));
 }
 
 // The rail slug starts short and bright; the game stretches it into a beam.
@@ -139,20 +145,29 @@ void paint_rail(canvas& c, int /*frame*/) {
   c.outline(with_alpha(hex(0x10364a), 200));
 }
 
-// Zeta's lightning: a jagged bolt that flickers between three shapes.
+// Zeta's lightning: a wall of jagged strands, white in the middle and pink at the sides, that
+// flickers between three shapes.
 void paint_shock(canvas& c, int frame) {
   pattern_rng dice(static_cast<std::uint32_t>(71 + frame * 13));
   const int w = c.w(), h = c.h();
-  for (int strand = 0; strand < 2; ++strand) {
-    int y = dice.range(2, h - 3);
-    for (int x = 0; x < w; x += 2) {
-      const int ny = std::clamp(y + dice.range(-4, 4), 1, h - 2);
-      c.line(x, y, x + 2, ny, strand == 0 ? kVolt.core : kVolt.body);
-      y = ny;
+  canvas core(w, h);
+  for (int strand = 0; strand < 3; ++strand) {
+    int x = w / 2 + dice.range(-3, 3);
+    for (int y = 0; y < h; y += 3) {
+      const int nx = std::clamp(x + dice.range(-3, 3), 2, w - 3);
+      core.line(x, y, nx, std::min(h - 1, y + 3), kVolt.core);
+      x = nx;
     }
   }
-  c.fill_rect(1, h / 2 - h / 4, w - 2, h / 2, with_alpha(kVolt.rim, 90));
-  c.outline(with_alpha(kVolt.edge, 200));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (core.opaque_at(x, y)) continue;
+      const bool near = core.opaque_at(x - 1, y) || core.opaque_at(x + 1, y);
+      const bool far = core.opaque_at(x - 2, y) || core.opaque_at(x + 2, y);
+      if (near) c.set(x, y, kVolt.body);
+      else if (far && bayer4(x, y) < 0.5) c.set(x, y, with_alpha(kVolt.rim, 200));
+    }
+  c.blit(core, 0, 0);
 }
 
 void paint_ice_shot(canvas& c, int /*frame*/) {
@@ -292,7 +307,6 @@ template <const heat& H, int Frames, int Rays, std::uint32_t Seed>
 void paint_glow(canvas& c, int frame) { glow_ring(c, frame, Frames, H, Rays, Seed); }
 
 constexpr int kMissileExpFrames = 10;
-constexpr int kHitFrames = 4;
 constexpr int kSparkFrames = 5;
 constexpr int kPuffFrames = 5;
 constexpr int kSmokeFrames = 6;
@@ -317,10 +331,10 @@ void add_shot_art(registry& r) {
     (r.picture({.name = std::string("bullet_flank") + kHeroTints[H].suffix, .w = 5, .h = 5, .ox = 2.5, .oy = 2.5, .frames = 1, .paint = paint_pellet<H>}), ...);
   }(std::make_index_sequence<kHeroTints.size()>{});
   r.picture({.name = "sp_missile_exp", .w = 32, .h = 32, .ox = 16, .oy = 16, .frames = kMissileExpFrames, .paint = paint_glow<kFire, kMissileExpFrames, 9, 61>, .box = {.l = 3, .t = 3, .r = 28, .b = 28}});
-  r.picture({.name = "bull_norm_hit", .w = 12, .h = 12, .ox = 6, .oy = 6, .frames = kHitFrames, .paint = paint_glow<kWarm, kHitFrames, 6, 63>});
+  r.picture({.name = "bull_norm_hit", .w = 12, .h = 12, .ox = 6, .oy = 6, .frames = kFlashFrames, .paint = paint_flash<kWarm>});
   r.picture({.name = "bullet_n", .w = 14, .h = 6, .ox = 7, .oy = 3, .frames = 2, .paint = paint_needle});
   r.picture({.name = "bullet_rail", .w = 8, .h = 6, .ox = 0, .oy = 3, .frames = 1, .paint = paint_rail});  // origin at the tail: it stretches ahead
-  r.picture({.name = "bullet_shock", .w = 20, .h = 28, .ox = 10, .oy = 14, .frames = 3, .paint = paint_shock, .box = {.l = 1, .t = 2, .r = 18, .b = 25}});
+  r.picture({.name = "bullet_shock", .w = 16, .h = 30, .ox = 8, .oy = 15, .frames = 3, .paint = paint_shock, .box = {.l = 2, .t = 1, .r = 13, .b = 28}});
   r.picture({.name = "bullet_ice", .w = 10, .h = 6, .ox = 5, .oy = 3, .frames = 1, .paint = paint_ice_shot});
   r.picture({.name = "ice_particle", .w = 3, .h = 3, .ox = 1.5, .oy = 1.5, .frames = 1, .paint = paint_ice_particle});
   r.picture({.name = "flame_spray", .w = 20, .h = 20, .ox = 10, .oy = 10, .frames = kFlameFrames, .paint = paint_flame, .box = {.l = 4, .t = 4, .r = 15, .b = 15}});

@@ -76,8 +76,6 @@ void shot::on_create() {
   start(h);
 }
 
-void shot::play(std::string_view sound, int priority) const { play_sfx(w(), art::snd(sound), priority); }
-
 throttle_row shot::throttle() const {
   const shot_row& r = row();
   return {.full = full_damage(), .reduced = r.reduced, .rearm = r.rearm, .step = r.step, .every_contact = r.every_contact};

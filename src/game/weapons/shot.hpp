@@ -38,7 +38,6 @@ class shot : public attack {
   virtual void touched_block();
   void own_fields(eng::field_visitor& v) override;
 
-  void play(std::string_view sound, int priority) const;
   throttle_row throttle() const;
 
  private:

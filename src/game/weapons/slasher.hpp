@@ -17,4 +17,7 @@ class slasher : public shot {
   void own_fields(eng::field_visitor& v) override;
 };
 
+// The registered type, for the hero that creates it.
+using slasher_shot = rowed<slasher, shot_index("slasher")>;
+
 }  // namespace game::weapons

@@ -106,6 +106,17 @@ TEST(EndPhases, APuffShotLeavesAnImpactPuffWhereItEnded) {
   EXPECT_EQ(s.count("mini_explosion"), 1);
 }
 
+// Each enemy it touches in its hit frame takes the damage, though the first already ended it.
+TEST(EndPhases, AStoppedOnHitShotTouchingTwoEnemiesHurtsBoth) {
+  shot_stage s;
+  enemies::enemy& a = s.drone(200, 100);
+  enemies::enemy& b = s.drone(205, 104);
+  s.fire("bullet_standard", 180, 102);
+  s.run();
+  EXPECT_DOUBLE_EQ(a.hp, kDroneHp - 2);
+  EXPECT_DOUBLE_EQ(b.hp, kDroneHp - 2);
+}
+
 // Ten explosion frames of 0.4, the boom on the second, the backdrop shaking 5, 0, 5, ... and
 // still at removal.
 TEST(ShellExplosion, TenFramesOfBlastThatShakeTheBackdrop) {
