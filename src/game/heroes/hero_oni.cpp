@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "art/registry.hpp"
+
 namespace game::heroes {
 namespace {
 
 constexpr pose_names kPoses{"sp_oni_stand", "sp_oni_run", "sp_oni_jump", "sp_oni_duck", "sp_oni_hit"};
 
-// The heat-saber and missile poses. The arsenal sets them and brings their pictures; until it
-// does, they are not in the catalogue and never pin him.
+// The heat-saber and missile poses, which the arsenal shows.
 constexpr std::array<std::string_view, 2> kRootingPoses{"sp_oni_slash", "sp_oni_fire14"};
 
 }  // namespace
@@ -21,9 +22,8 @@ const pose_set& Hero_Oni::poses() const {
 const hero_arms& Hero_Oni::arms() const { return kOniArms; }
 
 bool Hero_Oni::holds_x(eng::sprite_id start_picture) const {
-  static const std::array<eng::sprite_id, 2> rooting{optional_picture(kRootingPoses[0]),
-                                                     optional_picture(kRootingPoses[1])};
-  return start_picture != eng::no_sprite && std::ranges::find(rooting, start_picture) != rooting.end();
+  static const std::array<eng::sprite_id, 2> rooting{art::pic(kRootingPoses[0]), art::pic(kRootingPoses[1])};
+  return std::ranges::find(rooting, start_picture) != rooting.end();
 }
 
 }  // namespace game::heroes

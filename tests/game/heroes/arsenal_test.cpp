@@ -291,19 +291,21 @@ TEST(Stops, EachHeroStandsStillForItsOwnWeapons) {
   }
 }
 
-// A frame that begins with Oni's heat-saber pose does not move him sideways.
-TEST(Stops, OnisSaberPoseRootsHimForTheFrame) {
-  armed_stage s({3, -1, -1});
-  hero& h = s.arm("Hero_Oni");
-  s.attack();  // a single-shot slot: the saber pose follows from the next frame
-  s.release();
-  s.run();
-  ASSERT_EQ(h.sprite_index, art::pic("sp_oni_slash"));
-  const double x = h.x;
-  s.gs().KEY_RIGHT = 1;
-  s.run();
-  EXPECT_EQ(h.x, x);
-  EXPECT_EQ(h.hsp, 4);  // he would walk: only the move is held
+// A frame that begins with Oni's heat-saber or missile pose does not move him sideways.
+TEST(Stops, OnisSaberAndMissilePosesRootHimForTheFrame) {
+  for (const auto& [slot, picture] : {std::pair{3, "sp_oni_slash"}, std::pair{7, "sp_oni_fire14"}}) {
+    armed_stage s({slot, -1, -1});
+    heroes::hero& h = s.arm("Hero_Oni");
+    s.attack();  // a single-shot slot: the pose follows from the next frame
+    s.release();
+    s.run();
+    ASSERT_EQ(h.sprite_index, art::pic(picture));
+    const double x = h.x;
+    s.gs().KEY_RIGHT = 1;
+    s.run();
+    EXPECT_EQ(h.x, x) << picture;
+    EXPECT_EQ(h.hsp, 4) << picture;  // he would walk: only the move is held
+  }
 }
 
 // A shot appears at the slot's fire point for the stance, mirrored by the facing, and flies
