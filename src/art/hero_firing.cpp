@@ -24,6 +24,7 @@ struct gun_look {
   double body;      // half height of the body at the hand
   double body_len;  // how far the body runs ahead of the hand
   rgba tip;         // the light at the muzzle
+  bool over_arm = false;  // held in front of the forearm (a stub too short to show beyond it)
 };
 
 namespace {
@@ -41,7 +42,7 @@ constexpr gun_look kRail{gun_kind::rail, 14, 0.8, 2, 9, cold};
 constexpr gun_look kCoil{gun_kind::coil, 9, 1.2, 2.4, 4, violet};
 constexpr gun_look kIce{gun_kind::coil, 10, 1.4, 2.4, 5, cold};
 constexpr gun_look kLauncher{gun_kind::launcher, 9, 2.2, 2.6, 6, hot};
-constexpr gun_look kShortLauncher{gun_kind::launcher, 3, 2, 2.4, 2, hot};
+constexpr gun_look kShortLauncher{gun_kind::launcher, 4, 2.2, 2.8, 3, hot, true};
 constexpr gun_look kSaw{gun_kind::saw, 9, 1, 2.2, 4, warm};
 constexpr gun_look kSaber{gun_kind::saber, 0, 1.2, 1.2, 0, hex(0xff6048)};
 constexpr gun_look kSickle{gun_kind::sickle, 0, 1, 1, 0, warm};
@@ -144,8 +145,9 @@ void gun_arm(figure& f, const rig& r, const pose_extras& x) {
   const vec2 hand = grip_hand(r, m, g.reach);
   const vec2 s = to_v(front_shoulder(r));
   const vec2 elbow = lerp(s, hand, 0.5) + vec2{-0.5, 2};
-  paint_gun(f, g, m, hand, x.recoil > 0, x);
+  if (!g.over_arm) paint_gun(f, g, m, hand, x.recoil > 0, x);
   draw_arm(f, front_shoulder(r), elbow, hand, 0);
+  if (g.over_arm) paint_gun(f, g, m, hand, x.recoil > 0, x);
 }
 
 // The heat saber: a glowing blade swung from high behind to low in front over its frames.
