@@ -15,7 +15,9 @@
 namespace art {
 namespace hero_paint {
 
-enum class gun_kind : std::uint8_t { pistol, rifle, cannon, gatling, flak, flamer, rail, coil, launcher, saw, saber, sickle, star, nailer };
+enum class gun_kind : std::uint8_t {
+  pistol, rifle, cannon, gatling, flak, flamer, rail, coil, launcher, saw, saber, sickle, star, nailer
+};
 
 struct gun_look {
   gun_kind kind;

@@ -220,7 +220,8 @@ TEST(Cost, EachAttemptSpendsNeedsAndTimesByItsSlot) {
       ASSERT_EQ(h.grounded, 0);
     }
     s.attack();
-    const std::string what = std::string(c.hero) + " slot " + std::to_string(c.slot) + (c.airborne ? " in the air" : "");
+    const std::string what =
+        std::string(c.hero) + " slot " + std::to_string(c.slot) + (c.airborne ? " in the air" : "");
     EXPECT_DOUBLE_EQ(s.energy.energy_weapon, c.energy_after) << what;
     EXPECT_EQ(s.gs().weapon, c.weapon_after) << what;
     EXPECT_EQ(h.nospark, c.nospark) << what;
@@ -322,7 +323,8 @@ TEST(Shots, AppearAtTheFirePointAndFlyTheHerosWay) {
       {"Hero_elita", 0, 0, +1, false, false, 10}, {"Hero_elita", 0, 0, -1, true, false, 13},
       {"Hero_elita", 0, 1, -1, false, true, 16},  {"Hero_Neva", 2, 0, -1, false, false, 12},
       {"Hero_Neva", 2, 1, +1, true, false, 19},   {"Hero_Nick", 4, 7, -1, false, true, 0},
-      {"Hero_zeta", 1, 2, +1, true, false, 11},   {"Hero_Neva", 2, 7, -1, false, false, 16},   {"Hero_elita", 0, 7, -1, true, false, 29},
+      {"Hero_zeta", 1, 2, +1, true, false, 11},   {"Hero_Neva", 2, 7, -1, false, false, 16},
+      {"Hero_elita", 0, 7, -1, true, false, 29},
   };
   for (const shot_case& c : cases) {
     armed_stage s({c.slot, -1, -1});
@@ -407,19 +409,21 @@ TEST(Tables, EveryBuiltShotAndEveryFiringPictureExists) {
 
 // Each firing picture holds its weapon's muzzle at the fire point of the slot and stance that
 // painted it: there the picture is opaque, and a few pixels further out (past the mouth's rim,
-// its outline and the pale edge round that) it is clear, so the shot leaves the gun's mouth. Oni's thrown stars and swung saber, and
-// Elita's rocket fist (drawn with her launcher poses), have no muzzle.
+// its outline and the pale edge round that) it is clear, so the shot leaves the gun's mouth.
+// Oni's thrown stars and swung saber, and Elita's rocket fist (drawn with her launcher poses),
+// have no muzzle.
 TEST(Tables, EveryFiringPictureHoldsItsMuzzleAtTheFirePoint) {
-  std::set<std::string_view> painted{"sp_elita_stand2", "sp_elita_run2", "sp_elita_jump2"};
+  std::set<std::string_view> painted{"sp_elita_stand2", "sp_elita_run2",      "sp_elita_jump2",    "sp_oni_fire12b",
+                                     "sp_oni_runfire12", "sp_oni_jumpfire12b", "sp_oni_slash", "sp_oni_jump_slash"};
   const art::registry& cat = art::catalog();
   for (const heroes::hero_arms* a : heroes::kArms) {
-    for (std::size_t slot = 0; slot < a->slot.size(); ++slot) {
-      const heroes::slot_row& r = a->slot[slot];
-      const bool no_muzzle = a->two_way_basic && (slot == 0 || slot == 3);
-      const std::array<std::pair<std::string_view, heroes::fire_point>, 3> stances{
-          {{r.pictures.standing, r.at.standing}, {r.pictures.running, r.at.running}, {r.pictures.airborne, r.at.airborne}}};
+    for (const heroes::slot_row& r : a->slot) {
+      using stance = std::pair<std::string_view, heroes::fire_point>;
+      const std::array<stance, 3> stances{{{r.pictures.standing, r.at.standing},
+                                           {r.pictures.running, r.at.running},
+                                           {r.pictures.airborne, r.at.airborne}}};
       for (const auto& [name, p] : stances) {
-        if (!painted.insert(name).second || no_muzzle) continue;  // painted by an earlier slot
+        if (!painted.insert(name).second) continue;  // no muzzle, or painted by an earlier slot
         const eng::sprite_id id = art::pic(name);
         const eng::sprite_meta& m = cat.picture_at(id).meta;
         art::canvas c(m.w, m.h);
