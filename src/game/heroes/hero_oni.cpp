@@ -9,8 +9,10 @@ namespace {
 
 constexpr pose_names kPoses{"sp_oni_stand", "sp_oni_run", "sp_oni_jump", "sp_oni_duck", "sp_oni_hit"};
 
-// The heat-saber and missile poses, which the arsenal shows.
-constexpr std::array<std::string_view, 2> kRootingPoses{"sp_oni_slash", "sp_oni_fire14"};
+// The heat saber's and the missile launcher's firing poses root him.
+constexpr int kSaberSlot = 3, kMissileSlot = 7;
+constexpr std::array<std::string_view, 2> kRootingPoses{kOniArms.slot[kSaberSlot].pictures.standing,
+                                                        kOniArms.slot[kMissileSlot].pictures.standing};
 
 }  // namespace
 
