@@ -5,7 +5,7 @@
 
 namespace art {
 
-void add_font_art(registry& r);  // font_art.cpp: the four fonts and their glyph sheets
+void add_font_art(registry& r);  // font_art.cpp: the fonts and their glyph sheets
 void add_core_art(registry& r);  // core_art.cpp: fade, title card, menu music, UI click
 void add_hero_art(registry& r);  // hero_art.cpp: the five heroes' poses, arm rocket, shield glow, death burst
 void add_platform_art(registry& r);  // platform_art.cpp: blocks, one-way planks, conveyors, lifts, arrow markers
@@ -14,6 +14,8 @@ void add_reactor_art(registry& r);  // reactor_art.cpp: reactor, explosions, ene
 void add_enemy_art(registry& r);  // enemy_art.cpp: the patrol drones, enemy hit and death sounds
 void add_explosion_art(registry& r);  // explosion_art.cpp: bursts and bolts, acid, blasts, puff, ice block
 void add_stage_art(registry& r);  // stage_art.cpp: area backdrops, overlays, menu background, decorations, stage music
+void add_menu_button_art(registry& r);  // menu_button_art.cpp: menu plates, round buttons, toggles, links
+void add_menu_screen_art(registry& r);  // menu_screen_art.cpp: logos, board, previews, hero icons, tutorial, banners
 
 void build_catalog(registry& r) {
   add_font_art(r);
@@ -25,6 +27,8 @@ void build_catalog(registry& r) {
   add_enemy_art(r);
   add_explosion_art(r);
   add_stage_art(r);
+  add_menu_button_art(r);
+  add_menu_screen_art(r);
 }
 
 }  // namespace art

@@ -131,6 +131,7 @@ void options_start(eng::world& w) {
 
 void tutorial_start(eng::world& w) {
   place(w, kTutorial);
+  heading(w, "TUTORIAL");
   w.create<fade_in_obj>(w.view().x, w.view().y);
 }
 
