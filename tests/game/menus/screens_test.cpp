@@ -164,6 +164,25 @@ TEST(MainMenu, BackspaceEndsTheGameWhileTheCreditsButtonShows) {
   EXPECT_TRUE(g.w().game_ended());
 }
 
+// Phones load an advert on the logos and the main menu and show it on the scoreboard; the
+// leaderboard button signs in first, then shows the boards; the desktop asks for neither.
+TEST(MainMenu, AdvertsAndLeaderboardsOnPhonesOnly) {
+  for (const eng::platform_kind kind : {eng::platform_kind::desktop, eng::platform_kind::android}) {
+    const bool phone = kind != eng::platform_kind::desktop;
+    menu_game g(kind);
+    g.w().start(splash_screen);
+    g.calls.calls.clear();
+    for (const int screen : {room_logos, main_menu}) g.w().start(screen);
+    EXPECT_EQ(g.calls.count("adverts", "load"), phone ? 2 : 0);
+    g.calls.calls.clear();
+    tap(g, "gcenter");  // the title has signed in already
+    EXPECT_EQ(g.calls.count("leaderboard", "show"), phone ? 1 : 0);
+    EXPECT_EQ(g.calls.count("leaderboard", "sign_in"), 0);
+    g.w().start(room_score);
+    EXPECT_EQ(g.calls.count("adverts", "show"), phone ? 1 : 0);
+  }
+}
+
 // ---- options ---------------------------------------------------------------------------------------
 
 struct toggle_case {
