@@ -22,7 +22,7 @@ inline constexpr std::array kToggles{
                .music = true},
     toggle_row{.type = "sound_on", .picture = "sp_opt_sound", .label = "SOUND", .setting = &GameState::sfx_on,
                .music = false},
-    toggle_row{.type = "R_L", .picture = "sp_opt_hand", .label = "HAND", .setting = &GameState::right, .music = false},
+    toggle_row{.type = "R_L", .picture = "sp_opt_hand", .label = "LAYOUT", .setting = &GameState::right, .music = false},
     toggle_row{.type = "joy_on", .picture = "sp_opt_joy", .label = "CONTROLS", .setting = &GameState::global_buttons,
                .music = false},
 };
