@@ -49,7 +49,10 @@ void plate(canvas& c, int frame, rgba colour, std::string_view label, int label_
   const ramp rim = make_ramp(colour);
   const double glow = frame_glow(frame);
   const int w = c.w(), h = c.h();
-  for (int y = 1; y < h - 1; ++y)
+  for (int y = 1; y < h - 1; ++y) {
+    const double t = static_cast<double>(y) / h;
+    const band_pair rest = band_at(hex(0x26324e, 235), hex(0x0c1122, 235), t, 4);
+    const band_pair lit = band_at(with_alpha(rim[1], 240), with_alpha(rim[3], 240), t, 4);
     for (int x = 1; x < w - 1; ++x) {
       // Corners cut by two pixels so the plate reads as a machined part.
       const int cx = std::min(x - 1, w - 2 - x), cy = std::min(y - 1, h - 2 - y);
@@ -62,12 +65,11 @@ void plate(canvas& c, int frame, rgba colour, std::string_view label, int label_
         c.set(x, y, e);
         continue;
       }
-      const double t = static_cast<double>(y) / h;
-      rgba face = banded(hex(0x26324e, 235), hex(0x0c1122, 235), t, 4, x, y);
-      if (pressed) face = banded(with_alpha(rim[1], 240), with_alpha(rim[3], 240), t, 4, x, y);
-      else if (glow > 0) face = add(face, rim[2], glow * 0.35);
+      rgba face = pressed ? lit.at(x, y) : rest.at(x, y);
+      if (!pressed && glow > 0) face = add(face, rim[2], glow * 0.35);
       c.set(x, y, face);
     }
+  }
   // A glass highlight along the top of the face.
   c.hline(kRim + 3, w - kRim - 4, kRim + 1, with_alpha(white, pressed ? 90 : 60));
   c.outline(dark);
@@ -103,9 +105,8 @@ void disc(canvas& c, int frame, rgba colour) {
 void panel(canvas& c, int x, int y, int w, int h, rgba colour, std::uint8_t face_alpha) {
   const ramp r = make_ramp(colour);
   for (int py = y + 2; py < y + h - 2; ++py) {
-    const double t = static_cast<double>(py - y) / h;
-    for (int px = x + 2; px < x + w - 2; ++px)
-      c.set(px, py, banded(hex(0x141c33, face_alpha), hex(0x070a14, face_alpha), t, 4, px, py));
+    const band_pair row = band_at(hex(0x141c33, face_alpha), hex(0x070a14, face_alpha), static_cast<double>(py - y) / h, 4);
+    for (int px = x + 2; px < x + w - 2; ++px) c.set(px, py, row.at(px, py));
   }
   c.rect(x + 1, y + 1, w - 2, h - 2, r[1]);
   c.hline(x + 2, x + w - 3, y + 1, r[0]);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "art/area_backdrops.hpp"
 #include "art/hero_looks.hpp"
 #include "art/hero_poses.hpp"
 #include "art/menu_kit.hpp"
@@ -103,8 +104,6 @@ void paint_board(canvas& c, int) {
 
 // ---- area previews and hero icons ----------------------------------------------------------------
 
-constexpr std::array<std::string_view, 5> kAreaBacks{"elita_back00", "elita_back02", "elita_back04", "elita_back07",
-                                                     "elita_back09"};
 constexpr int kPreviewW = 200, kPreviewH = 120, kPreviewScale = 3;
 
 void padlock(canvas& c, int cx, int cy, int s) {
@@ -115,23 +114,38 @@ void padlock(canvas& c, int cx, int cy, int s) {
   c.outline(dark);
 }
 
-// The area's backdrop at a third of its size; frames 0-2 a scan line passes over it, frames
-// 3-5 the locked look, greyed, with a padlock.
+// The area's backdrop at a third of its size, made once per area: the six frames share it (a
+// function-local static is made once, safely, whichever painting thread asks first).
+template <std::size_t A>
+const canvas& small_backdrop() {
+  static const canvas small = [] {
+    const canvas& back = area_backdrop(static_cast<int>(A));
+    canvas out(kPreviewW, kPreviewH);
+    constexpr int n = kPreviewScale * kPreviewScale;
+    for (int y = 0; y < kPreviewH; ++y)
+      for (int x = 0; x < kPreviewW; ++x) {
+        int r = 0, g = 0, b = 0;
+        for (int dy = 0; dy < kPreviewScale; ++dy)
+          for (int dx = 0; dx < kPreviewScale; ++dx) {
+            const rgba p = back.get(x * kPreviewScale + dx, y * kPreviewScale + dy);
+            r += p.r, g += p.g, b += p.b;
+          }
+        out.set(x, y, {static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n),
+                       static_cast<std::uint8_t>(b / n), 255});
+      }
+    return out;
+  }();
+  return small;
+}
+
+// Frames 0-2 a scan line passes over the area; frames 3-5 the locked look, greyed, with a padlock.
 template <std::size_t A>
 void paint_preview(canvas& c, int frame) {
-  canvas back(600, 360);
-  catalog().paint(pic(kAreaBacks[A]), 0, back);
+  const canvas& small = small_backdrop<A>();
   const bool locked = frame >= 3;
   for (int y = 0; y < kPreviewH; ++y)
     for (int x = 0; x < kPreviewW; ++x) {
-      int r = 0, g = 0, b = 0;
-      for (int dy = 0; dy < kPreviewScale; ++dy)
-        for (int dx = 0; dx < kPreviewScale; ++dx) {
-          const rgba p = back.get(x * kPreviewScale + dx, y * kPreviewScale + dy);
-          r += p.r, g += p.g, b += p.b;
-        }
-      constexpr int n = kPreviewScale * kPreviewScale;
-      rgba px{static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n), static_cast<std::uint8_t>(b / n), 255};
+      rgba px = small.get(x, y);
       if (locked) {
         const auto grey = static_cast<std::uint8_t>((px.r + px.g + px.b) / 6);
         px = {grey, grey, static_cast<std::uint8_t>(grey + 10), 255};
@@ -157,8 +171,11 @@ void paint_hero_icon(canvas& c, int frame) {
   const auto i = static_cast<std::size_t>(H);
   const bool locked = frame == 3;
   disc(c, locked ? 0 : (frame == 1 || frame == 2 ? 2 : 0), locked ? hex(0x505868) : kIconRims[i]);
-  canvas pose(hero_paint::pose_w, hero_paint::pose_h);
-  hero_paint::paint_pose<H, hero_paint::pose::stand>(pose, 0);
+  static const canvas pose = [] {
+    canvas p(hero_paint::pose_w, hero_paint::pose_h);
+    hero_paint::paint_pose<H, hero_paint::pose::stand>(p, 0);
+    return p;
+  }();
   // The upper body: the pose's top 30 rows, centred on the badge.
   canvas bust(kIconSize, kIconSize);
   for (int y = 0; y < kIconSize - 4; ++y)
