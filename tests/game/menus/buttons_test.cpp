@@ -1,6 +1,7 @@
 // The menus' shared button behaviours, the logo sequence and the main menu's entry and keys.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,8 @@ struct leave_case {
   int leaves;  // frame of the change, -1: none
   int target;
 };
+
+void PrintTo(const leave_case& c, std::ostream* os) { *os << c.button << " on screen " << c.screen; }
 
 class ButtonCounter : public ::testing::TestWithParam<leave_case> {};
 
@@ -101,6 +104,8 @@ struct logo_case {
   int down, up;  // the touch's frames; -1: none
   int ends;      // frame at whose end the main menu is entered
 };
+
+void PrintTo(const logo_case& c, std::ostream* os) { *os << c.what; }
 
 class LogoSkip : public ::testing::TestWithParam<logo_case> {};
 

@@ -2,6 +2,7 @@
 // the menu music on entry.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,8 @@ struct music_case {
   bool menu_plays;
 };
 
+void PrintTo(const music_case& c, std::ostream* os) { *os << "screen " << c.screen << ", music " << c.music_on << (c.menu_playing ? ", menu music playing" : ""); }
+
 class MenuMusic : public ::testing::TestWithParam<music_case> {};
 
 // The scoreboard silences a stage's loops whenever the menu music is not already playing, music
@@ -190,6 +193,8 @@ struct toggle_case {
   int GameState::*setting;
 };
 
+void PrintTo(const toggle_case& c, std::ostream* os) { *os << c.button; }
+
 class OptionToggle : public ::testing::TestWithParam<toggle_case> {};
 
 // Each touch flips the setting, shows it, and is in the file at once: quitting straight after
@@ -260,6 +265,8 @@ struct release_case {
   bool leaves;
 };
 
+void PrintTo(const release_case& c, std::ostream* os) { *os << c.what; }
+
 class BackTut : public ::testing::TestWithParam<release_case> {};
 
 // BACK acts on the release over it, wherever the touch began, and saves everything then.
@@ -310,6 +317,8 @@ struct link_case {
   std::string_view button;
   std::string url;  // empty: nothing opens
 };
+
+void PrintTo(const link_case& c, std::ostream* os) { *os << c.button << " on platform " << static_cast<int>(c.kind); }
 
 class CommunityLink : public ::testing::TestWithParam<link_case> {};
 
