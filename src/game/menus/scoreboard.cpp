@@ -1,7 +1,8 @@
 #include "game/menus/scoreboard.hpp"
 
 #include <array>
-#include <string>
+#include <charconv>
+#include <string_view>
 
 #include "art/registry.hpp"
 #include "game/core/phone.hpp"
@@ -50,7 +51,10 @@ void scoreboard::on_draw() {
   draw_self();
   for (std::size_t i = 0; i < static_cast<std::size_t>(kRankCount); ++i) {
     const double row = kRowStep * static_cast<double>(i);
-    const std::string score = std::to_string(static_cast<long long>(gs().best_score[area][i]));
+    std::array<char, 24> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                   static_cast<long long>(gs().best_score[area][i])).ptr;
+    const std::string_view score(digits.data(), static_cast<std::size_t>(end - digits.data()));
     w().draw_text(big, mid + kScoreShift, y0 + kScoreTop + row, score, eng::halign::right, eng::valign::top, 1, kCyan);
     const int hero = gs().score_char[area][i];
     if (hero >= 0 && hero < kHeroCount)
