@@ -11,6 +11,10 @@
 
 namespace game {
 
+// A million: beyond any position, size, frame count or amount a screen needs, and far enough from
+// int's end that the game's own sums on such a value never overflow.
+inline constexpr double kMapNumberLimit = 1e6;
+
 class property_writer final : public eng::field_visitor {
  public:
   enum class mode { check, assign };
@@ -35,6 +39,7 @@ class property_writer final : public eng::field_visitor {
   bool match(const char* name);
   void refuse(const char* wanted);
   void number(double& v);
+  std::string range_fault(double v) const;
   const std::string& name_;
   const nlohmann::json& value_;
   mode mode_;
