@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string_view>
 
 #include "game/stage/property_writer.hpp"
@@ -222,12 +222,25 @@ level_data parse_level(const std::string& json_text, const std::string& file, co
 }
 
 level_data read_level(const std::string& path, const eng::type_registry& types) {
+  // A pipe or a device would block the start or feed it without end: only a file of a map's size
+  // is read (the game's own maps are a few kilobytes).
+  constexpr std::uintmax_t kMaxBytes = 16u << 20;
+  std::error_code ec;
+  const std::filesystem::file_status st = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::exists(st)) map_fault(path, "cannot be opened");
+  if (!std::filesystem::is_regular_file(st)) map_fault(path, "is not a regular file");
+  if (std::filesystem::file_size(path, ec) > kMaxBytes)
+    map_fault(path, "is larger than " + std::to_string(kMaxBytes >> 20) + " MB, more than any map");
   std::ifstream in(path, std::ios::binary);
   if (!in) map_fault(path, "cannot be opened");
-  std::ostringstream text;
-  text << in.rdbuf();
+  std::string text;
+  std::array<char, 1 << 16> chunk;
+  while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+    text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxBytes) map_fault(path, "grew past " + std::to_string(kMaxBytes >> 20) + " MB while read");
+  }
   if (in.bad()) map_fault(path, "cannot be read");
-  return parse_level(text.str(), path, types);
+  return parse_level(text, path, types);
 }
 
 void place_level(eng::world& w, const level_data& level) {

@@ -2,6 +2,11 @@
 // boxes of ground rectangles, origins of other objects, and properties written as fields.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "fixture.hpp"
@@ -116,9 +121,32 @@ INSTANTIATE_TEST_SUITE_P(
                    kObject + "property 'nextroom' is 16, outside 0..15 (a screen index)"}),
     [](const auto& i) { return std::string(i.param.label); });
 
-TEST(Loader, MissingFileIsALevelError) {
+// Only a regular file of a map's size is read: a pipe would block the start, a device or a huge
+// file would feed it without end.
+TEST(Loader, ReadsOnlyARegularFileOfAMapsSize) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("kelvane_level_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string fifo = (dir / "pipe.tmj").string(), huge = (dir / "huge.tmj").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::ofstream(huge).put('{');
+  std::filesystem::resize_file(huge, 17u << 20);
+  const struct {
+    std::string path, message;
+  } cases[] = {{"/nonexistent/nowhere.tmj", "/nonexistent/nowhere.tmj: cannot be opened"},
+               {dir.string(), dir.string() + ": is not a regular file"},
+               {fifo, fifo + ": is not a regular file"},
+               {"/dev/zero", "/dev/zero: is not a regular file"},
+               {huge, huge + ": is larger than 16 MB"}};
   stage_world s;
-  EXPECT_THROW(read_level("/nonexistent/nowhere.tmj", s.w().types()), level_error);
+  for (const auto& c : cases) {
+    try {
+      (void)read_level(c.path, s.w().types());
+      ADD_FAILURE() << "read: " << c.path;
+    } catch (const level_error& e) {
+      EXPECT_EQ(std::string(e.what()).substr(0, c.message.size()), c.message);
+    }
+  }
+  std::filesystem::remove_all(dir);
 }
 
 struct ground_case {
