@@ -23,20 +23,12 @@ bool is_ground(std::string_view type_name) {
   return std::find(kGroundTypes.begin(), kGroundTypes.end(), type_name) != kGroundTypes.end();
 }
 
-// The JSON library quotes the token it stopped at, which may be any length and hold any bytes.
-std::string clipped(const std::string& message) {
-  constexpr std::size_t kMax = 160;
-  std::string out;
-  for (const char c : message.substr(0, kMax)) out += (c >= 0x20 && c < 0x7f) ? c : '?';
-  return message.size() > kMax ? out + "..." : out;
-}
-
 [[noreturn]] void map_fault(const std::string& file, const std::string& reason) {
   throw level_error(file + ": " + reason);
 }
 
 [[noreturn]] void object_fault(const std::string& file, const level_object& o, const std::string& reason) {
-  throw level_error(file + ": object " + std::to_string(o.id) + " (" + o.name + "): " + reason);
+  throw level_error(file + ": object " + std::to_string(o.id) + " (" + shown(o.name) + "): " + reason);
 }
 
 std::string text_of(const json& o, const char* key) {
@@ -75,7 +67,7 @@ int object_id(const json& src, const std::string& file, const std::string& name)
   constexpr double kMax = std::numeric_limits<int>::max();
   const double d = it->get<double>();
   if (!it->is_number_integer() || d < 0 || d > kMax)
-    map_fault(file, "object " + it->dump() + " (" + name + "): " +
+    map_fault(file, "object " + it->dump() + " (" + shown(name) + "): " +
                         out_of_range("id", *it, "not a whole number from 0 to " + std::to_string(std::numeric_limits<int>::max())));
   return static_cast<int>(d);
 }
@@ -100,7 +92,7 @@ void check_property(const std::string& file, const level_object& o, eng::instanc
                     const std::string& name, const json& value) {
   property_writer pw(name, value, property_writer::mode::check);
   probe.fields(pw);
-  if (!pw.found()) object_fault(file, o, "unknown property '" + name + "' of type '" + type_name + "'");
+  if (!pw.found()) object_fault(file, o, "unknown property '" + shown(name) + "' of type '" + type_name + "'");
   if (!pw.fault().empty()) object_fault(file, o, pw.fault());
 }
 
@@ -114,9 +106,9 @@ void read_properties(const json& src, const std::string& file, const eng::type_r
     const std::string name = p.is_object() ? text_of(p, "name") : std::string{};
     if (name.empty()) object_fault(file, o, "a property has no name");
     const auto v = p.find("value");
-    if (v == p.end()) object_fault(file, o, "property '" + name + "' has no value");
+    if (v == p.end()) object_fault(file, o, "property '" + shown(name) + "' has no value");
     const std::string declared = p.contains("type") ? text_of(p, "type") : std::string("string");
-    if (const char* fault = declared_kind_fault(declared, *v)) object_fault(file, o, "property '" + name + "' " + fault);
+    if (const char* fault = declared_kind_fault(declared, *v)) object_fault(file, o, "property '" + shown(name) + "' " + fault);
     check_property(file, o, *probe, desc.name, name, *v);
     o.properties[name] = *v;
   }
@@ -130,7 +122,7 @@ level_object read_object(const json& src, const std::string& file, const eng::ty
   const std::string type_name = type_of(src);
   if (type_name.empty()) object_fault(file, o, "no type");
   o.type = types.find(type_name);
-  if (o.type < 0) object_fault(file, o, "unknown type '" + type_name + "'");
+  if (o.type < 0) object_fault(file, o, "unknown type '" + shown(type_name) + "'");
   if (!src.contains("x") || !src.contains("y") || !src["x"].is_number() || !src["y"].is_number())
     object_fault(file, o, "no position");
   o.x = coordinate(src, "x", file, o);
@@ -189,7 +181,7 @@ void write_properties(eng::instance& i, const level_object& o, const std::string
   for (const auto& [name, value] : o.properties.items()) {
     property_writer pw(name, value, property_writer::mode::assign);
     i.fields(pw);
-    if (!pw.found() || !pw.fault().empty()) object_fault(file, o, "property '" + name + "' could not be written");
+    if (!pw.found() || !pw.fault().empty()) object_fault(file, o, "property '" + shown(name) + "' could not be written");
   }
 }
 
@@ -200,7 +192,7 @@ level_data parse_level(const std::string& json_text, const std::string& file, co
   try {
     doc = json::parse(json_text);
   } catch (const json::exception& e) {  // a syntax fault, or a number beyond double's range
-    map_fault(file, std::string("not valid JSON: ") + clipped(e.what()));
+    map_fault(file, std::string("not valid JSON: ") + shown(e.what(), 160));
   }
   if (!doc.is_object()) map_fault(file, "not a Tiled map (the top level is not an object)");
   level_data out;

@@ -33,6 +33,20 @@ std::string whole(double d) { return std::to_string(static_cast<long long>(d)); 
 
 }  // namespace
 
+std::string shown(std::string_view text, std::size_t max) {
+  std::string out;
+  for (const char c : text.substr(0, max)) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x20 && u < 0x7f) {
+      out += c;
+    } else {
+      constexpr const char* kHex = "0123456789abcdef";
+      out += {'\\', 'x', kHex[u >> 4], kHex[u & 15]};
+    }
+  }
+  return text.size() > max ? out + "..." : out;
+}
+
 // The range the named field takes from a map, as "outside LO..HI (WHAT)", or empty when v is in it.
 std::string property_writer::range_fault(double v) const {
   const auto it = std::find_if(kScreenFields.begin(), kScreenFields.end(),
@@ -40,7 +54,7 @@ std::string property_writer::range_fault(double v) const {
   const double lo = it != kScreenFields.end() ? it->lo : -kMapNumberLimit;
   const double hi = it != kScreenFields.end() ? it->hi : kMapNumberLimit;
   if (v >= lo && v <= hi) return {};
-  std::string out = "property '" + name_ + "' is " + value_.dump() + ", outside " + whole(lo) + ".." + whole(hi);
+  std::string out = "property '" + shown(name_) + "' is " + value_.dump() + ", outside " + whole(lo) + ".." + whole(hi);
   return it != kScreenFields.end() ? out + " (" + it->what + ")" : out;
 }
 
@@ -51,7 +65,7 @@ bool property_writer::match(const char* name) {
 }
 
 void property_writer::refuse(const char* wanted) {
-  fault_ = "property '" + name_ + "' is " + kind_of(value_) + ", field wants " + wanted;
+  fault_ = "property '" + shown(name_) + "' is " + kind_of(value_) + ", field wants " + wanted;
 }
 
 void property_writer::number(double& v) {

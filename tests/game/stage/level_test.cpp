@@ -97,6 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
         broken_map{"GroundWithoutSize",
                    map_with(R"({"id": 7, "name": "probe", "type": "Block", "x": 0, "y": 0, "width": 0, "height": 16})"),
                    kObject + "a ground rectangle needs a size"},
+        broken_map{"LongUnprintableNames",
+                   map_with(R"({"id": 7, "name": "\u0001)" + std::string(5000, 'n') + R"(", "type": "zz\u0007", "x": 0, "y": 0})"),
+                   "test.tmj: object 7 (\\x01" + std::string(39, 'n') + "...): unknown type 'zz\\x07'"},
         // Numbers past the range of what they land in.
         broken_map{"NumberBeyondDouble", sized("1e400"), "test.tmj: not valid JSON: [json.exception.out_of_range.406]"},
         broken_map{"WidthBeyond32Bits", sized("4294967296"), "test.tmj: missing or bad 'width'"},
