@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string_view>
 
 #include "game/stage/property_writer.hpp"
@@ -42,21 +42,20 @@ std::string out_of_range(const char* key, const json& value, const std::string& 
   return std::string("'") + key + "' is " + value.dump() + ", " + range;
 }
 
-const std::string kMapRange = "outside -" + std::to_string(static_cast<long>(kMapNumberLimit)) + ".." +
-                              std::to_string(static_cast<long>(kMapNumberLimit));
+const std::string kLimit = std::to_string(static_cast<long>(kMapNumberLimit));
 
 int positive_int(const json& doc, const char* key, const std::string& file) {
   const auto it = doc.find(key);
   if (it == doc.end() || !it->is_number_integer() || it->get<double>() < 1 || it->get<double>() > kMapNumberLimit)
-    map_fault(file, std::string("missing or bad '") + key + "' (a whole number from 1 to " +
-                        std::to_string(static_cast<long>(kMapNumberLimit)) + ")");
+    map_fault(file, std::string("missing or bad '") + key + "' (a whole number from 1 to " + kLimit + ")");
   return static_cast<int>(it->get<double>());
 }
 
 // A position or size of an object: any number, but within the range every map number keeps to.
 double coordinate(const json& src, const char* key, const std::string& file, const level_object& o) {
   const json& v = src[key];
-  if (std::abs(v.get<double>()) > kMapNumberLimit) object_fault(file, o, out_of_range(key, v, kMapRange));
+  if (std::abs(v.get<double>()) > kMapNumberLimit)
+    object_fault(file, o, out_of_range(key, v, "outside -" + kLimit + ".." + kLimit));
   return v.get<double>();
 }
 
@@ -64,11 +63,11 @@ double coordinate(const json& src, const char* key, const std::string& file, con
 int object_id(const json& src, const std::string& file, const std::string& name) {
   const auto it = src.find("id");
   if (it == src.end() || !it->is_number()) return 0;
-  constexpr double kMax = std::numeric_limits<int>::max();
+  constexpr int kMax = std::numeric_limits<int>::max();
   const double d = it->get<double>();
   if (!it->is_number_integer() || d < 0 || d > kMax)
     map_fault(file, "object " + it->dump() + " (" + shown(name) + "): " +
-                        out_of_range("id", *it, "not a whole number from 0 to " + std::to_string(std::numeric_limits<int>::max())));
+                        out_of_range("id", *it, "not a whole number from 0 to " + std::to_string(kMax)));
   return static_cast<int>(d);
 }
 
@@ -108,7 +107,8 @@ void read_properties(const json& src, const std::string& file, const eng::type_r
     const auto v = p.find("value");
     if (v == p.end()) object_fault(file, o, "property '" + shown(name) + "' has no value");
     const std::string declared = p.contains("type") ? text_of(p, "type") : std::string("string");
-    if (const char* fault = declared_kind_fault(declared, *v)) object_fault(file, o, "property '" + shown(name) + "' " + fault);
+    if (const char* fault = declared_kind_fault(declared, *v))
+      object_fault(file, o, "property '" + shown(name) + "' " + fault);
     check_property(file, o, *probe, desc.name, name, *v);
     o.properties[name] = *v;
   }
@@ -181,7 +181,8 @@ void write_properties(eng::instance& i, const level_object& o, const std::string
   for (const auto& [name, value] : o.properties.items()) {
     property_writer pw(name, value, property_writer::mode::assign);
     i.fields(pw);
-    if (!pw.found() || !pw.fault().empty()) object_fault(file, o, "property '" + shown(name) + "' could not be written");
+    if (!pw.found() || !pw.fault().empty())
+      object_fault(file, o, "property '" + shown(name) + "' could not be written");
   }
 }
 

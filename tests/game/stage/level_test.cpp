@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                    map_with(R"({"id": 7, "name": "probe", "type": "Block", "x": 0, "y": 0, "width": 0, "height": 16})"),
                    kObject + "a ground rectangle needs a size"},
         broken_map{"LongUnprintableNames",
-                   map_with(R"({"id": 7, "name": "\u0001)" + std::string(5000, 'n') + R"(", "type": "zz\u0007", "x": 0, "y": 0})"),
+                   map_with(R"({"id": 7, "name": "\u0001)" + std::string(5000, 'n') +
+                            R"(", "type": "zz\u0007", "x": 0, "y": 0})"),
                    "test.tmj: object 7 (\\x01" + std::string(39, 'n') + "...): unknown type 'zz\\x07'"},
         // Numbers past the range of what they land in.
         broken_map{"NumberBeyondDouble", sized("1e400"), "test.tmj: not valid JSON: [json.exception.out_of_range.406]"},
@@ -127,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Only a regular file of a map's size is read: a pipe would block the start, a device or a huge
 // file would feed it without end.
 TEST(Loader, ReadsOnlyARegularFileOfAMapsSize) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("kelvane_level_" + std::to_string(getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("kelvane_level_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const std::string fifo = (dir / "pipe.tmj").string(), huge = (dir / "huge.tmj").string();
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
