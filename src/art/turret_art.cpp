@@ -271,7 +271,7 @@ void paint_icon(canvas& c, int frame) {
   canvas t(kW, kH);
   pose p;
   paint_turret(t, frame, p);
-  c.blit(t, (kIconW - kW) / 2 + 2, kIconH - kH - 1);
+  c.blit(t, (kIconW - kW) / 2 + 2, kIconH - kH - 3);
   c.rect(0, 0, kIconW, kIconH, kInk);
 }
 
