@@ -1,10 +1,10 @@
 #include "game/controls/device_button.hpp"
-#include "game/core/families.hpp"
 #include "game/controls/draw_buttons.hpp"
 #include "game/controls/special_button.hpp"
 #include "game/controls/stick.hpp"
 #include "game/controls/stick_gen.hpp"
 #include "game/controls/turret_sel.hpp"
+#include "game/core/families.hpp"
 #include "game/core/types.hpp"
 
 namespace game::controls {
