@@ -11,6 +11,7 @@ inline constexpr int kDecorationDepth = 50;
 inline constexpr int kGroundDepth = 40;
 inline constexpr int kBeltDepth = kGroundDepth - 1;  // the chevrons over the block they run on
 inline constexpr int kLiftDepth = 30;
+inline constexpr int kTurretDepth = 5;           // behind the hero who stands at it
 inline constexpr int kAfterImageDepth = 1;
 inline constexpr int kHeroDepth = 0;
 inline constexpr int kDeathDepth = -10;           // the burst covers whatever stood there
@@ -21,7 +22,7 @@ inline constexpr int kTitleDepth = -1000;
 inline constexpr int kFadeDepth = -100000;
 
 static_assert(kBackdropDepth > kSkyDepth && kSkyDepth > kDecorationDepth && kDecorationDepth > kGroundDepth &&
-              kBeltDepth > kLiftDepth && kLiftDepth > kAfterImageDepth && kAfterImageDepth > kHeroDepth &&
+              kBeltDepth > kLiftDepth && kLiftDepth > kTurretDepth && kTurretDepth > kAfterImageDepth && kAfterImageDepth > kHeroDepth &&
               kHeroDepth > kDeathDepth && kDeathDepth > kReactorBurstDepth && kReactorBurstDepth > kExplosionDepth &&
               kExplosionDepth > kKnobDepth && kTitleDepth > kFadeDepth);
 

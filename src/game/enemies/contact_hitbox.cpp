@@ -4,6 +4,7 @@
 #include "game/enemies/enemy.hpp"
 #include "game/heroes/hero.hpp"
 #include "game/reactor/engine.hpp"
+#include "game/weapons/turret.hpp"
 
 namespace game::enemies {
 
@@ -36,6 +37,8 @@ void contact_hitbox::on_collision(eng::instance& other, eng::kind as) {
     if (e.hit != 0) return;
     gs().health -= r.reactor_damage;
     e.hit = r.reactor_hit;
+  } else if (as == eng::of<weapons::turret_new>()) {
+    static_cast<weapons::turret_new&>(other).hurt(r.turret_damage, r.turret_hit);
   }
 }
 

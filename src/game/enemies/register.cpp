@@ -4,6 +4,7 @@
 #include "game/enemies/contact_hitbox.hpp"
 #include "game/enemies/patrol_drone.hpp"
 #include "game/reactor/engine.hpp"
+#include "game/weapons/turret.hpp"
 
 namespace game::enemies {
 
@@ -15,7 +16,7 @@ void register_types(eng::type_registry& r) {
 }
 
 // Enemies answer the four attack classes and, where they have a crash value, run into the
-// reactor; the hitboxes touch the hero and, for the titan's, the reactor.
+// reactor; the hitboxes touch the hero, the support turret and, for the titan's, the reactor.
 void connect_types(eng::type_registry& r) {
   eng::each_row_type<patrol_drone_of>(kDrones, [&r](int t, const drone_row& d) {
     for (fam f : {fam::hero_bullet, fam::piercing_bullet, fam::ice_bullet, fam::slasher}) r.collides(t, family(f));
@@ -23,6 +24,7 @@ void connect_types(eng::type_registry& r) {
   });
   eng::each_row_type<contact_hitbox_of>(kHitboxes, [&r](int t, const hitbox_row& h) {
     r.collides(t, family(fam::player));
+    r.collides(t, eng::of<weapons::turret_new>());
     if (h.reactor_damage > 0) r.collides(t, eng::of<engine>());
   });
 }
