@@ -12,6 +12,8 @@ void add_platform_art(registry& r);  // platform_art.cpp: blocks, one-way planks
 void add_control_art(registry& r);  // control_art.cpp: touch buttons, joystick knob, special ring, weapon click
 void add_reactor_art(registry& r);  // reactor_art.cpp: reactor, explosions, energy cell, HUD gauges, alarm, chime
 void add_enemy_art(registry& r);  // enemy_art.cpp: the patrol drones, enemy hit and death sounds
+void add_vehicle_art(registry& r);  // vehicle_art.cpp: bikes, tanks, crawler and shield, heavy, ball and shell drones, seekers, puff
+void add_titan_art(registry& r);  // titan_art.cpp: the titan, its beam's strike and hitbox, the beam sound
 void add_explosion_art(registry& r);  // explosion_art.cpp: bursts and bolts, acid, blasts, puff, ice block
 void add_stage_art(registry& r);  // stage_art.cpp: area backdrops, overlays, menu background, decorations, stage music
 
@@ -23,6 +25,8 @@ void build_catalog(registry& r) {
   add_control_art(r);
   add_reactor_art(r);
   add_enemy_art(r);
+  add_vehicle_art(r);
+  add_titan_art(r);
   add_explosion_art(r);
   add_stage_art(r);
 }
