@@ -19,6 +19,7 @@
 #include "game/reactor/engine.hpp"
 #include "game/weapons/attack.hpp"
 #include "platform/fakes.hpp"
+#include "stand_ins.hpp"
 
 namespace game::testing {
 
@@ -75,6 +76,7 @@ inline const eng::type_registry& enemy_test_types() {
       const int heavy = t.add<still_enemy>(std::string(kHeavy), {fid(fam::foe)});
       for (fam f : {fam::hero_bullet, fam::piercing_bullet, fam::ice_bullet, fam::slasher}) t.collides(heavy, family(f));
     }
+    add_stand_ins(t);
     return t;
   }();
   return r;
