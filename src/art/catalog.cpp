@@ -12,6 +12,8 @@ void add_platform_art(registry& r);  // platform_art.cpp: blocks, one-way planks
 void add_control_art(registry& r);  // control_art.cpp: touch buttons, joystick knob, special ring, weapon click
 void add_reactor_art(registry& r);  // reactor_art.cpp: reactor, explosions, energy cell, HUD gauges, alarm, chime
 void add_enemy_art(registry& r);  // enemy_art.cpp: the patrol drones, enemy hit and death sounds
+void add_gunner_art(registry& r);  // gunner_art.cpp: the five gunners and their poses, the three shields
+void add_enemy_shot_art(registry& r);  // enemy_shot_art.cpp: the enemies' shots and their sounds
 void add_explosion_art(registry& r);  // explosion_art.cpp: bursts and bolts, acid, blasts, puff, ice block
 void add_stage_art(registry& r);  // stage_art.cpp: area backdrops, overlays, menu background, decorations, stage music
 
@@ -23,6 +25,8 @@ void build_catalog(registry& r) {
   add_control_art(r);
   add_reactor_art(r);
   add_enemy_art(r);
+  add_gunner_art(r);
+  add_enemy_shot_art(r);
   add_explosion_art(r);
   add_stage_art(r);
 }

@@ -14,6 +14,7 @@
 #include "game/core/game_world.hpp"
 #include "game/core/types.hpp"
 #include "game/enemies/patrol_drone.hpp"
+#include "game/enemies/turret_side.hpp"
 #include "game/heroes/block.hpp"
 #include "game/heroes/hero_elita.hpp"
 #include "game/reactor/engine.hpp"
@@ -49,20 +50,24 @@ using test_piercing = test_shot<fam::piercing_bullet>;
 using test_ice = test_shot<fam::ice_bullet>;
 using test_slash = test_shot<fam::slasher>;
 
-// An enemy of the frame alone that stands where it is put: it stands in for the heavy types (the
-// heavy gunner reads its own row: 30 off a freezing shot, a hit flash of 5) until they are built.
-class still_enemy final : public enemies::enemy {
+// The heavy gunner reads its own row: 30 off a freezing shot, a hit flash of 5.
+inline constexpr std::string_view kHeavy = "heavy_gunner";
+
+// The support turret as the enemy side knows it: a target with `hp` and `hit` under the
+// turret's type name, standing where it is put, until the turret itself is built.
+class turret_stand_in final : public object {
  public:
   void on_create() override {
-    sprite_index = outline();
-    enemies::enemy::on_create();
+    sprite_index = art::pic("ice_block");
+    image_speed = 0;
   }
-  eng::sprite_id outline() const override { return art::pic("sp_drone_stand"); }
-
- protected:
-  void behave() override {}
+  void fields(eng::field_visitor& v) override {
+    v.field("hp", hp);
+    v.field("hit", hit);
+  }
+  eng::real hp = 20;
+  int hit = 0;
 };
-inline constexpr std::string_view kHeavy = "heavy_gunner";
 
 inline const eng::type_registry& enemy_test_types() {
   static const eng::type_registry r = [] {
@@ -71,10 +76,8 @@ inline const eng::type_registry& enemy_test_types() {
     t.add<test_piercing>("test_piercing", {fid(fam::piercing_bullet)});
     t.add<test_ice>("test_ice", {fid(fam::ice_bullet)});
     t.add<test_slash>("test_slash", {fid(fam::slasher)});
-    if (t.find(kHeavy) < 0) {
-      const int heavy = t.add<still_enemy>(std::string(kHeavy), {fid(fam::foe)});
-      for (fam f : {fam::hero_bullet, fam::piercing_bullet, fam::ice_bullet, fam::slasher}) t.collides(heavy, family(f));
-    }
+    if (t.find(enemies::kTurretType) < 0)
+      t.add<turret_stand_in>(std::string(enemies::kTurretType), {fid(fam::target)});
     return t;
   }();
   return r;
@@ -138,6 +141,8 @@ struct enemy_stage {
   }
 
   engine& reactor(double x) { return spawn<engine>(x, kFloorY - 32); }
+  // The turret's stand-in (or the turret, once it is built) on the floor.
+  eng::instance& turret(double x) { return spawn(enemies::kTurretType, x, kFloorY - 12); }
 
   template <class Shot>
   Shot& shot(double x, double y, double damage, double duration) {
