@@ -77,7 +77,6 @@ void enemy_shot::fly() {
     case motion::rocket:
       x += vel;
       vel += vel < 0 ? -kRocketThrust : kRocketThrust;
-      face_vel();
       break;
     case motion::arc:
       x += vel;
@@ -86,6 +85,7 @@ void enemy_shot::fly() {
       break;
     default: x += vel * r.speed_factor; break;
   }
+  face_vel();
 }
 
 bool enemy_shot::end() {
