@@ -1,6 +1,6 @@
 // The vehicles and flyers: the jumping bike (running, leaning into a turn), the flame tank
 // (driving, breathing fire), the gun tank (driving and standing, each with a muzzle-flash
-// variant), the crawler (crawling, braced behind its shield) and its shield, the heavy drone, the
+// variant), the crawler (crawling, braced behind its shield), the heavy drone, the
 // ball drone (rolled up, walking), the shell drone (flying, closing, closed, opening) with its
 // energy shield, the two seekers and the bike's exhaust puff. Everything faces right; the game
 // mirrors it. Each type has its own colour and build so it reads at a glance.
@@ -172,7 +172,7 @@ void paint_tank_move_fire(canvas& c, int f) { paint_tank(c, f, true, true); }
 void paint_tank_stand(canvas& c, int) { paint_tank(c, 0, false, false); }
 void paint_tank_stand_fire(canvas& c, int f) { paint_tank(c, f, false, true); }
 
-// ---- crawler (48 × 32, origin 24, 16) and its shield (16 × 36, origin 8, 18) ---------------
+// ---- crawler (48 × 32, origin 24, 16) ----------------------------------------------------
 
 constexpr int kCrawlerW = 48, kCrawlerH = 32, kCrawlerWalk = 4;
 constexpr pixel_box kCrawlerBox{.l = 4, .t = 6, .r = 43, .b = 31};
@@ -201,19 +201,6 @@ void paint_crawler(canvas& c, int frame, bool blocking) {
 }
 void paint_crawler_walk(canvas& c, int f) { paint_crawler(c, f, false); }
 void paint_crawler_block(canvas& c, int) { paint_crawler(c, 0, true); }
-
-constexpr int kShieldW = 16, kShieldH = 36;
-void paint_shield_crawler(canvas& c, int) {
-  const ramp plate = make_ramp(hex(0x8a9ab8));
-  const ramp energy = make_ramp(hex(0xa070ff));
-  const std::array<vec2, 6> slab{{{4, 0}, {11, 3}, {13, 18}, {11, 33}, {4, 35}, {6, 18}}};
-  c.fill_polygon(slab, plate[1]);
-  c.line(4, 0, 6, 18, plate[0]);
-  c.line(6, 18, 4, 35, plate[2]);
-  c.line(11, 3, 13, 18, plate[2]);
-  for (int y = 6; y < 32; y += 5) c.hline(8, 10, y, energy[0]);  // glowing seams
-  c.outline(kInk);
-}
 
 // ---- heavy drone (44 × 36, origin 22, 18) ----------------------------------------------------
 
@@ -375,7 +362,6 @@ void add_vehicle_art(registry& r) {
   add(r, "sp_tank_stand_fire", kTankW, kTankH, kTankFlash, paint_tank_stand_fire, kTankBox);
   add(r, "sp_crawler_walk", kCrawlerW, kCrawlerH, kCrawlerWalk, paint_crawler_walk, kCrawlerBox);
   add(r, "sp_crawler_block", kCrawlerW, kCrawlerH, 1, paint_crawler_block, kCrawlerBox);
-  add(r, "shield_crawler", kShieldW, kShieldH, 1, paint_shield_crawler);
   add(r, "sp_big_drone_walk", kBigW, kBigH, kBigWalk, paint_big_walk, kBigBox);
   add(r, "sp_big_drone_stand", kBigW, kBigH, 1, paint_big_stand, kBigBox);
   add(r, "sp_balldrone_ball", 24, 24, kBallFrames, paint_ball);

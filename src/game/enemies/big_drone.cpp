@@ -1,11 +1,12 @@
 #include "game/enemies/big_drone.hpp"
 
 #include "art/registry.hpp"
-#include "game/enemies/by_name.hpp"
+#include "game/enemies/projectiles/enemy_shot.hpp"
 #include "game/enemies/patrol.hpp"
 
 namespace game::enemies {
 namespace {
+constexpr std::string_view kWave = "wave";
 constexpr double kWaveSpeed = 6;
 constexpr double kWaveUp = 5;            // px above its origin
 constexpr int kRest = eng::kFrameRate;   // frames it stands after a landing
@@ -33,9 +34,9 @@ void big_drone::on_step() {
     explode = 1;
   } else if (explode == 1) {
     explode = 0;
-    if (first_named(*this, "wave") == nullptr)
+    if (!w().exists(eng::type_kind(w().types().find(kWave))))
       for (double v : {kWaveSpeed, -kWaveSpeed})
-        if (eng::instance* wave = make_named(*this, "wave", x, y - kWaveUp)) set_number(*wave, "vel", v);
+        if (enemy_shot* wave = fire_shot(*this, kWave, 0, -kWaveUp, 0)) wave->vel = v;  // each way, whatever it faces
     waitexp = kRest;
   }
   enemy::on_step();

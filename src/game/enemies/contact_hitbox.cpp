@@ -1,8 +1,8 @@
 #include "game/enemies/contact_hitbox.hpp"
 
 #include "game/core/families.hpp"
-#include "game/enemies/by_name.hpp"
 #include "game/enemies/enemy.hpp"
+#include "game/enemies/turret_side.hpp"
 #include "game/heroes/hero.hpp"
 #include "game/reactor/engine.hpp"
 
@@ -33,7 +33,7 @@ void contact_hitbox::on_collision(eng::instance& other, eng::kind as) {
     if (h.invincible != 0) return;
     gs().health -= r.hero_damage;
     h.hit = r.hero_hit;
-  } else if (other.type_name() == kTurret) {
+  } else if (as == family(fam::target) && is_turret(other)) {
     hurt_turret(other, r.turret_damage, r.turret_hit);
   } else if (as == eng::of<engine>()) {
     auto& e = static_cast<engine&>(other);

@@ -10,10 +10,10 @@ class crawler final : public tracked {
  public:
   void on_create() override;
   eng::sprite_id outline() const override;
-  // Its shield stopped a shot: it stands for 12 frames, from the first frame of its brace.
-  void brace();
 
-  eng::real stato = 0;  // halt counter: it stands while above 0
+  // Halt counter: it stands while above 0; its shield sets it to 6 when it stops a shot, and it
+  // drops by 0.5 a step, so the crawler braces for 12 frames.
+  eng::real stato = 0;
 
  private:
   void behave() override;
@@ -22,19 +22,5 @@ class crawler final : public tracked {
 
   int reload = 0;
 };
-
-class shield_crawler final : public object {
- public:
-  void on_create() override;
-  void on_step() override;
-  void on_collision(eng::instance& other, eng::kind as) override;
-  void fields(eng::field_visitor& v) override { v.field("ref", ref); }
-
-  eng::handle ref;
-};
-
-// The shots the crawler's shield stops besides the hero_bullet and ice_bullet classes; they
-// belong to heroes and turrets that may not be built, so they are found by name.
-inline constexpr std::string_view kShieldStops[] = {"bullet_n", "bullet_flank", "pierce_turret"};
 
 }  // namespace game::enemies

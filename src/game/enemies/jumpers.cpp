@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "art/registry.hpp"
-#include "game/enemies/by_name.hpp"
-#include "game/enemies/patrol.hpp"
+#include "game/enemies/projectiles/enemy_shot.hpp"
+#include "game/enemies/smoky_fx.hpp"
+#include "game/enemies/gunner_move.hpp"
 #include "game/heroes/block.hpp"
 #include "game/heroes/block_fake.hpp"
 
@@ -67,7 +68,7 @@ void jumping_move(enemy& e, int& wait_turn, int& jumping, const jump_rules& rule
     jumping = static_cast<int>(e.w().random().irandom(kJumpMin, kJumpMax));
     e.vsp = rules.jump;
   }
-  if (rules.puffs && e.w().random().irandom(0, 1) == 1) make_named(e, "smoky_fx_2", e.x + kPuffDx, e.y + kPuffDy);
+  if (rules.puffs && e.w().random().irandom(0, 1) == 1) e.w().create<smoky_fx_2>(e.x + kPuffDx, e.y + kPuffDy);
   if (!e.grounded) e.vsp += e.grav;
   // The landing above was tested with the speed before gravity; a fall that would now end inside
   // the ground creeps down onto it and lands instead, or the ground would count as a wall.
@@ -145,8 +146,7 @@ void btank::after_move() {
   --flame_cnt;
   if (flame_cnt >= kBurst) return;
   sprite_index = attack;
-  if (flame_cnt % 2 == 0)
-    if (eng::instance* f = make_named(*this, "flame_enm", x + kMuzzle * facing(), y)) set_handle(*f, "ref", self());
+  if (flame_cnt % 2 == 0) fire_shot(*this, "flame_enm", kMuzzle, 0, 0);  // a flame draws its own speed
 }
 
 void btank::own_fields(eng::field_visitor& v) {

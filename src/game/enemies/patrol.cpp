@@ -52,10 +52,4 @@ void falling_foe(enemy& e, const patrol_rules& rules) {
   e.y += e.vsp;
 }
 
-void creep_to_wall(enemy& e) {
-  const eng::kind solid = eng::of<heroes::Block>();
-  const double dx = e.hsp > 0 ? 1 : -1;
-  for (int n = step_limit(e.hsp); n > 0 && !e.place_meeting(e.x + dx, e.y, solid); --n) e.x += dx;
-}
-
 }  // namespace game::enemies

@@ -22,7 +22,4 @@ void patrol_move(enemy& e, const patrol_rules& rules = {}, stride how = stride::
 // The vertical step of the patrol movement.
 void falling_foe(enemy& e, const patrol_rules& rules = {});
 
-// Moves 1 px at a time along `hsp` while the next pixel is free of solid blocks.
-void creep_to_wall(enemy& e);
-
 }  // namespace game::enemies

@@ -1,7 +1,7 @@
 #include "game/enemies/seekers.hpp"
 
 #include "art/registry.hpp"
-#include "game/enemies/by_name.hpp"
+#include "game/enemies/turret_side.hpp"
 #include "game/heroes/hero.hpp"
 
 namespace game::enemies {
@@ -27,7 +27,8 @@ void seeker::on_create() {
 eng::sprite_id seeker::outline() const { return art::pic(look().look); }
 
 void seeker::behave() {
-  const eng::instance* goal = first_named(*this, kTurret);
+  const int turret = w().types().find(kTurretType);
+  const eng::instance* goal = turret >= 0 ? w().first(eng::type_kind(turret)) : nullptr;
   if (!goal) goal = the_hero(w());
   if (!goal) return;  // nothing to go for: it hangs where it is
   x = toward(x, goal->x, vel);
@@ -37,7 +38,7 @@ void seeker::behave() {
 // It bursts at the end of the frame it touches the hero or the turret, so that its contact
 // hitbox still hurts on that touch.
 void seeker::on_collision(eng::instance& other, eng::kind as) {
-  if (as == family(fam::player) || other.type_name() == kTurret) {
+  if (as == family(fam::target)) {  // the hero or the turret
     burst_ = true;
     return;
   }

@@ -1,7 +1,7 @@
 #include "game/enemies/tank.hpp"
 
 #include "art/registry.hpp"
-#include "game/enemies/by_name.hpp"
+#include "game/enemies/projectiles/enemy_shot.hpp"
 
 namespace game::enemies {
 namespace {
@@ -55,8 +55,7 @@ void foe_tank::fire() {
   const eng::instance* t = choose_target(*this);
   if (!t || !eng::fle(linear_distance(t->y, y), kBand)) return;  // searched again next frame
   reload = kReload;
-  if (eng::instance* shell = make_named(*this, "tank_bullet", x + kMuzzle * facing(), y))
-    set_number(*shell, "vel", kShellSpeed * facing());
+  fire_shot(*this, "tank_bullet", kMuzzle, 0, kShellSpeed);
 }
 
 void foe_tank::show() {

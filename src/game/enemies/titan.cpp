@@ -5,7 +5,7 @@
 
 #include "art/registry.hpp"
 #include "game/core/sfx.hpp"
-#include "game/enemies/heavy_move.hpp"
+#include "game/enemies/gunner_move.hpp"
 #include "game/heroes/hero.hpp"
 #include "game/reactor/engine.hpp"
 
@@ -88,7 +88,11 @@ void titan::behave() {
       RIGHT = 1;
       break;
   }
-  if (heavy_move(*this, LEFT, RIGHT)) enter(facing() > 0 ? stato_t::walk_right : stato_t::walk_left);
+  switch (heavy_move(*this, {LEFT, RIGHT})) {
+    case heavy_turn::to_left: enter(stato_t::walk_left); break;
+    case heavy_turn::to_right: enter(stato_t::walk_right); break;
+    case heavy_turn::none: break;
+  }
   trigger();
   if (!grounded) {
     static const eng::sprite_id stand = art::pic("sp_titan_stand");

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "game/enemies/by_name.hpp"
 #include "game/heroes/block_fake.hpp"
 #include "vehicle_stage.hpp"
 
@@ -14,7 +13,6 @@ namespace game::testing {
 namespace {
 
 using enemies::enemy;
-using enemies::set_number;
 
 std::string_view look(enemy_stage& s, const eng::instance& i) {
   return s.w().sprites()[static_cast<std::size_t>(i.sprite_index)].name;
@@ -71,12 +69,15 @@ TEST(HeavyDrone, SendsNoWavesWhileOneIsOutButStillRests) {
   enemy_stage s;
   s.floor();
   s.hero(40);
-  s.spawn("wave", 100, 100);
+  eng::instance& out = s.spawn("wave", 100, 0);  // one still out, on the floor far off
+  out.y = kFloorY - out.bbox().b;
   enemy& e = stand(s, "big_drone", 300);
-  e.y -= 10;
-  s.run(8);
+  e.y -= 2;
+  s.run(4);
+  ASSERT_TRUE(out.alive());
   EXPECT_EQ(all_of(s, "wave").size(), 1u);
-  EXPECT_GT(number(e, "waitexp"), 0);
+  EXPECT_EQ(number(e, "explode"), 0);  // it has landed...
+  EXPECT_GT(number(e, "waitexp"), 0);  // ...and rests
 }
 
 // ---- ball drone -------------------------------------------------------------------------
@@ -146,7 +147,7 @@ TEST(ShellDrone, ClosesOpensAndFliesFrameByFrame) {
   s.floor();
   s.hero(40);
   enemy& e = stand(s, "shell_seeker", 240, kFloorY, 15.5);
-  set_number(e, "shell", 2);
+  eng::set_number_field(e, "shell", 2);
   s.run(2);  // 2, 1: counting down while it flies
   EXPECT_EQ(number(e, "stato"), 0);
   EXPECT_EQ(number(e, "shell"), 0);
@@ -165,7 +166,7 @@ TEST(ShellDrone, ClosesOpensAndFliesFrameByFrame) {
   EXPECT_EQ(look(s, e), "sp_shell_closed");
   EXPECT_GE(number(e, "shell"), 38);
   EXPECT_LE(number(e, "shell"), 52);
-  set_number(e, "shell", 1);
+  eng::set_number_field(e, "shell", 1);
   s.run(2);
   EXPECT_EQ(number(e, "stato"), 3);
   EXPECT_EQ(look(s, e), "sp_shell_open");
@@ -191,10 +192,10 @@ TEST_P(ShellArmour, ClosedItSpendsOrLetsPassEveryAttackUnhurtAndLightsItsShield)
   s.hero(40);
   enemy& e = stand(s, "shell_seeker", 240, kFloorY, 15.5);
   e.hp = 10;
-  set_number(e, "shell", 0);
+  eng::set_number_field(e, "shell", 0);
   s.run(13);  // closing
   ASSERT_EQ(number(e, "stato"), 2);
-  set_number(e, "shell", 100);
+  eng::set_number_field(e, "shell", 100);
   auto& shot = static_cast<weapons::attack&>(s.spawn(GetParam().shot, e.x, e.y));
   shot.damage = 1;
   shot.duration = 50;

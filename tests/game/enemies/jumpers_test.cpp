@@ -5,7 +5,6 @@
 
 #include <string_view>
 
-#include "game/enemies/by_name.hpp"
 #include "game/heroes/block_fake.hpp"
 #include "vehicle_stage.hpp"
 
@@ -13,14 +12,13 @@ namespace game::testing {
 namespace {
 
 using enemies::enemy;
-using enemies::set_number;
 
 constexpr int kNever = 100000;  // a `jumping` count that does not run out in a test
 
 enemy& driver(enemy_stage& s, std::string_view type, double x, int facing, double top = kFloorY) {
   enemy& e = stand(s, type, x, top);
   e.set_facing(facing);
-  set_number(e, "jumping", kNever);
+  eng::set_number_field(e, "jumping", kNever);
   return e;
 }
 
@@ -138,7 +136,7 @@ TEST_P(JumperJump, JumpsWhenItsCountRunsOutOnTheGroundAndDrawsTheNext) {
   enemy_stage s;
   s.floor();
   enemy& e = driver(s, GetParam().type, 200, 1);
-  set_number(e, "jumping", 1);
+  eng::set_number_field(e, "jumping", 1);
   const double y = e.y;
   s.run();  // counts down to 0
   EXPECT_DOUBLE_EQ(e.y, y);
@@ -221,7 +219,7 @@ TEST(FlameTank, BreathesThirteenFlamesInTwentyFiveFramesThenRests) {
   s.floor();
   enemy& e = driver(s, "btank", 200, -1);
   s.block(0, kFloorY - 60, 16, 60);  // far behind it
-  set_number(e, "flame_cnt", 25);
+  eng::set_number_field(e, "flame_cnt", 25);
   seen_ids flames;
   std::vector<int> breathed;
   for (int f = 1; f <= 40; ++f) {

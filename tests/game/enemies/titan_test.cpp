@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "game/enemies/by_name.hpp"
 #include "game/enemies/titan.hpp"
 #include "vehicle_stage.hpp"
 
@@ -15,7 +14,6 @@ namespace game::testing {
 namespace {
 
 using enemies::enemy;
-using enemies::set_number;
 
 enemy& titan(enemy_stage& s, double x) { return stand(s, "titan", x); }
 
@@ -44,9 +42,9 @@ TEST_P(TitanTrigger, FiresAtATargetAheadWithinFortyPixels) {
   s.floor();
   s.hero(460);  // farther than the target below, which the titan picks
   enemy& t = titan(s, 240);
-  set_number(t, "timer1", 0);
-  set_number(t, "timer2", 0);
-  set_number(t, "stato", 3);
+  eng::set_number_field(t, "timer1", 0);
+  eng::set_number_field(t, "timer2", 0);
+  eng::set_number_field(t, "stato", 3);
   s.spawn("turret_new", 240 + c.side * 100, t.y - c.dy);
   s.run();
   EXPECT_EQ(number(t, "stato"), c.fires ? 1 : 3);
@@ -76,8 +74,8 @@ TEST_P(TitanHit, AHitTurnsItToTheHeroOnlyBetweenSweeps) {
   s.hero(60);
   enemy& t = titan(s, 300);
   t.hp = 100;
-  set_number(t, "timer1", GetParam().timer1);
-  set_number(t, "stato", 3);
+  eng::set_number_field(t, "timer1", GetParam().timer1);
+  eng::set_number_field(t, "stato", 3);
   s.shot<test_piercing>(t.x, t.y, 1, 50);
   s.run();
   EXPECT_DOUBLE_EQ(t.hp, 99);
@@ -94,8 +92,8 @@ TEST(TitanBeam, TheHitboxWidensOnTheListedFramesAndSnapsBackWhenTheBeamEnds) {
     s.hero(facing > 0 ? 460 : 20);  // far off on the side it faces: it walks on that way
     enemy& t = titan(s, 240);
     t.set_facing(facing);
-    set_number(t, "stato", 1);  // fire: the sweep starts on its next step
-    set_number(t, "timer2", 1000);
+    eng::set_number_field(t, "stato", 1);  // fire: the sweep starts on its next step
+    eng::set_number_field(t, "timer2", 1000);
     eng::instance& box = box_of(s, t);
     double want = 0;
     for (int f = 1; f <= 45; ++f) {
@@ -122,7 +120,7 @@ TEST(TitanBeam, ConeAndStrikeFollowTheBeamsFoot) {
   s.floor();
   enemy& t = titan(s, 240);
   t.set_facing(-1);
-  set_number(t, "timer1", 31);
+  eng::set_number_field(t, "timer1", 31);
   s.run();  // 30 left: the foot is 40 px ahead
   const double foot = t.x - 40;
   const eng::sprite_id blast = art::pic("sp_titan_blast");

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "game/enemies/by_name.hpp"
 #include "game/enemies/crawler.hpp"
 #include "vehicle_stage.hpp"
 
@@ -14,7 +13,6 @@ namespace game::testing {
 namespace {
 
 using enemies::enemy;
-using enemies::set_number;
 
 std::string_view look(enemy_stage& s, const eng::instance& i) {
   return s.w().sprites()[static_cast<std::size_t>(i.sprite_index)].name;
@@ -50,7 +48,7 @@ TEST_P(ReactorHalt, StopsStrictlyInsideItsBoxAndStaysThereThroughTheIceCheck) {
   engine& r = s.reactor(300);
   r.y = e.y - c.dy;
   target_at(s, 40, 40);
-  set_number(e, "reload", 1000);
+  eng::set_number_field(e, "reload", 1000);
   s.run();
   ASSERT_DOUBLE_EQ(e.x, 300 - c.dx);
   EXPECT_DOUBLE_EQ(e.walksp, c.halts ? 0 : speed);
@@ -88,7 +86,7 @@ TEST(Tracked, TurnsTwoStepsAheadOfAWallButMakesThatFramesMove) {
   s.floor();
   enemy& e = roller(s, "foe_tank", 200, 1);
   target_at(s, 40, 40);
-  set_number(e, "reload", 1000);
+  eng::set_number_field(e, "reload", 1000);
   s.block(e.bbox().r + 8, kFloorY - 60, 16, 60);  // 8 px ahead: the second test (2 × 3 ahead of 5) meets it
   const double x = e.x;
   s.run();
@@ -124,7 +122,7 @@ TEST_P(TankBand, FiresAlongItsWayAtATargetWithinTwentyFivePixelsAndNeverTurns) {
   enemy_stage s;
   s.floor();
   enemy& e = roller(s, "foe_tank", 240, -1);
-  set_number(e, "reload", 0);
+  eng::set_number_field(e, "reload", 0);
   target_at(s, 240 - c.side * 100, e.y - c.dy);
   s.run();
   const std::vector<eng::instance*> shells = all_of(s, "tank_bullet");
@@ -145,7 +143,7 @@ TEST(Tank, ReloadsSeventyFramesAndShowsItsFiringPicturesForSevenFromEachShot) {
   enemy_stage s;
   s.floor();
   enemy& e = roller(s, "foe_tank", 300, -1);
-  set_number(e, "reload", 0);
+  eng::set_number_field(e, "reload", 0);
   target_at(s, 100, e.y);
   seen_ids shells;
   std::vector<int> shots;
@@ -166,7 +164,7 @@ TEST(Tank, AHaltedTankStandsAndKeepsFiring) {
   engine& r = s.reactor(260);
   r.y = e.y;
   target_at(s, 400, e.y);
-  set_number(e, "reload", 3);
+  eng::set_number_field(e, "reload", 3);
   s.run(4);  // halted on its first step; the shot on the fourth
   EXPECT_EQ(look(s, e), "sp_tank_stand_fire");
   EXPECT_EQ(all_of(s, "tank_bullet").size(), 1u);
@@ -181,7 +179,7 @@ TEST(Crawler, LobsBackwardsOnceEveryThirtyOneFrames) {
   s.floor();
   enemy& e = roller(s, "crawler", 300, 1);
   target_at(s, 40, 40);
-  set_number(e, "reload", 0);
+  eng::set_number_field(e, "reload", 0);
   seen_ids shells;
   std::vector<int> lobs;
   for (int f = 1; f <= 70; ++f) {
@@ -211,7 +209,7 @@ TEST_P(CrawlerShield, StopsTheNamedShotsAndBracesTwelveFrames) {
   s.floor();
   auto& e = static_cast<enemies::crawler&>(roller(s, "crawler", 200, 1));
   target_at(s, 40, 40);
-  set_number(e, "reload", 1000);
+  eng::set_number_field(e, "reload", 1000);
   e.hp = 100;
   auto& shot = static_cast<weapons::attack&>(s.spawn(c.shot, 200 + 39, e.y));
   shot.damage = 1;
