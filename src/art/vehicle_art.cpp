@@ -346,14 +346,14 @@ void paint_seeker_body(canvas& c, int frame, int size, rgba base) {
 void paint_seeker(canvas& c, int f) { paint_seeker_body(c, f, 24, hex(0xc03ab0)); }
 void paint_seeker_b(canvas& c, int f) { paint_seeker_body(c, f, 16, hex(0xe07040)); }
 
-// ---- exhaust puff (12 × 12, origin 6, 6) -----------------------------------------------------
+// ---- exhaust puff (8 × 8, origin 4, 4): it swells in play, so it starts small ---------------
 
 void paint_puff(canvas& c, int frame) {
   const ramp smoke = make_ramp(hex(0x9a96a0));
-  const int r = 3 + frame / 2;
-  c.fill_circle(6, 6, r, smoke[1]);
-  c.fill_circle(5, 5, std::max(1, r - 2), smoke[0]);
-  if (frame >= 2) c.set(6 + r - 1, 6 + r - 1, transparent);
+  const int r = 2 + frame / 2;
+  c.fill_circle(4, 4, r, smoke[1]);
+  c.fill_circle(3, 3, std::max(1, r - 1), smoke[0]);
+  if (frame >= 2) c.set(4 + r - 1, 4 + r - 1, transparent);
 }
 
 void add(registry& r, std::string_view name, int w, int h, int frames, paint_fn p, pixel_box box = {}) {
@@ -384,7 +384,7 @@ void add_vehicle_art(registry& r) {
   add(r, "sp_shell_barrier", kBarrierW, kBarrierH, kBarrierFrames, paint_barrier);
   add(r, "sp_seeker", 24, 24, kSeekerFrames, paint_seeker, {.l = 4, .t = 4, .r = 19, .b = 19});
   add(r, "sp_seekerB", 16, 16, kSeekerFrames, paint_seeker_b, {.l = 3, .t = 3, .r = 12, .b = 12});
-  add(r, "smoky_fx_2", 12, 12, 4, paint_puff);
+  add(r, "smoky_fx_2", 8, 8, 4, paint_puff);
 }
 
 }  // namespace art
