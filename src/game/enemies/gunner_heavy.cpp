@@ -69,7 +69,7 @@ void heavy_gunner::behave() {
     }
     case state::walk_left:
     case state::walk_right:
-      enter(static_cast<state>(stato));
+      enter(static_cast<state>(stato));  // the flags follow the state, one preset by a map too
       sprite_index = walk_;
       break;
     case state::aim:
