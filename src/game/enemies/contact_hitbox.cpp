@@ -2,6 +2,7 @@
 
 #include "game/core/families.hpp"
 #include "game/enemies/enemy.hpp"
+#include "game/enemies/turret_side.hpp"
 #include "game/heroes/hero.hpp"
 #include "game/reactor/engine.hpp"
 #include "game/weapons/turret.hpp"
@@ -22,6 +23,7 @@ void contact_hitbox::on_step() {
   if (const eng::instance* o = w().get(ref)) {
     x = o->x;
     y = o->y + row().below;
+    if (o->is_a(family(fam::foe))) static_cast<const enemy*>(o)->shape_hitbox(*this);
   }
 }
 
