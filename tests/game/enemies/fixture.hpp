@@ -15,6 +15,7 @@
 #include "game/core/types.hpp"
 #include "game/enemies/patrol_drone.hpp"
 #include "game/enemies/projectiles/enemy_shot.hpp"
+#include "engine/field_lookup.hpp"
 #include "game/enemies/turret_side.hpp"
 #include "game/heroes/block.hpp"
 #include "game/heroes/hero_elita.hpp"
@@ -82,22 +83,6 @@ inline constexpr std::string_view kStoppedPiercing[] = {"bullet_n", "bullet_flan
 // The heavy gunner reads its own row: 30 off a freezing shot, a hit flash of 5.
 inline constexpr std::string_view kHeavy = "heavy_gunner";
 
-// The support turret as the enemy side knows it: a target with `hp` and `hit` under the
-// turret's type name, standing where it is put, until the turret itself is built.
-class turret_stand_in final : public object {
- public:
-  void on_create() override {
-    sprite_index = art::pic("ice_block");
-    image_speed = 0;
-  }
-  void fields(eng::field_visitor& v) override {
-    v.field("hp", hp);
-    v.field("hit", hit);
-  }
-  eng::real hp = 20;
-  int hit = 0;
-};
-
 inline const eng::type_registry& enemy_test_types() {
   static const eng::type_registry r = [] {
     eng::type_registry t = game::types();
@@ -114,8 +99,6 @@ inline const eng::type_registry& enemy_test_types() {
     t.collides(t.add<parry_stand_in>(std::string(kParry)), family(fam::foe_bullet));
     if (t.find("slash_blade") < 0)
       t.collides(t.add<blade_stand_in>("slash_blade", {fid(fam::piercing_bullet)}), family(fam::foe_bullet));
-    if (t.find(enemies::kTurretType) < 0)
-      t.add<turret_stand_in>(std::string(enemies::kTurretType), {fid(fam::target)});
     return t;
   }();
   return r;
@@ -150,8 +133,12 @@ struct enemy_stage {
   T& spawn(double x, double y) {
     return *world->create<T>(x, y);
   }
+  // A turret put down here is a target only: with no range it never fires at the enemies a
+  // test watches.
   eng::instance& spawn(std::string_view type, double x, double y) {
-    return *world->create(world->types().find(type), x, y);
+    eng::instance& i = *world->create(world->types().find(type), x, y);
+    if (type == enemies::kTurretType) eng::set_number_field(i, "range", 0);
+    return i;
   }
 
   heroes::Block& block(double x, double y, double width, double height) {
@@ -179,7 +166,7 @@ struct enemy_stage {
   }
 
   engine& reactor(double x) { return spawn<engine>(x, kFloorY - 32); }
-  // The turret's stand-in (or the turret, once it is built) on the floor.
+  // The support turret on the floor, as a target only.
   eng::instance& turret(double x) { return spawn(enemies::kTurretType, x, kFloorY - 12); }
 
   template <class Shot>
