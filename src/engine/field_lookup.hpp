@@ -1,6 +1,7 @@
 #pragma once
-// Reads one named number of an object's fields, for tools that know the object only by name
-// (the trace, the harness).
+// Reads or writes one named number of an object's fields, for tools that know the object only
+// by name (the trace, the harness) and for creators that set a field of a type they do not
+// include.
 #include <optional>
 #include <string_view>
 
@@ -35,6 +36,44 @@ inline std::optional<double> number_field(instance& i, std::string_view name) {
   number_lookup l(name);
   i.fields(l);
   return l.value;
+}
+
+class number_writer final : public field_visitor {
+ public:
+  number_writer(std::string_view name, double value) : name_(name), value_(value) {}
+  bool written = false;
+  void field(const char* n, double& v) override {
+    if (take(n)) v = value_;
+  }
+  void field(const char* n, real& v) override {
+    if (take(n)) v = value_;
+  }
+  void field(const char* n, int& v) override {
+    if (take(n)) v = static_cast<int>(value_);
+  }
+  void field(const char*, bool&) override {}
+  void field(const char*, std::string&) override {}
+  void field(const char*, handle&) override {}
+  void field(const char*, std::span<int>) override {}
+  void field(const char*, std::span<double>) override {}
+  void field(const char*, int*, int, int) override {}
+  void field(const char*, double*, int, int) override {}
+
+ private:
+  bool take(const char* n) {
+    if (written || name_ != n) return false;
+    written = true;
+    return true;
+  }
+  std::string_view name_;
+  double value_;
+};
+
+// False when the object has no number field of that name.
+inline bool set_number_field(instance& i, std::string_view name, double value) {
+  number_writer wr(name, value);
+  i.fields(wr);
+  return wr.written;
 }
 
 }  // namespace eng
