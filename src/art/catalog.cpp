@@ -16,6 +16,7 @@ void add_enemy_art(registry& r);  // enemy_art.cpp: the patrol drones, enemy hit
 void add_explosion_art(registry& r);  // explosion_art.cpp: bursts and bolts, acid, blasts, puff, ice block
 void add_shot_art(registry& r);  // shot_art.cpp: the hero's shots, muzzle flashes, sparks, smoke and fire
 void add_shot_sounds(registry& r);  // shot_sounds.cpp: the weapons' sounds and the flame loop
+void add_guided_art(registry& r);  // guided_art.cpp: boomerangs, saws, grenades, fire, sickles, missile, drill, mines
 void add_stage_art(registry& r);  // stage_art.cpp: area backdrops, overlays, menu background, decorations, stage music
 
 void build_catalog(registry& r) {
@@ -30,6 +31,7 @@ void build_catalog(registry& r) {
   add_explosion_art(r);
   add_shot_art(r);
   add_shot_sounds(r);
+  add_guided_art(r);
   add_stage_art(r);
 }
 
