@@ -30,7 +30,7 @@ void shape_rocket::on_create() {
   depth = kHeroDepth - 1;
 }
 
-void shape_rocket::on_step() {
+void shape_rocket::on_end_step() {
   static const std::array<eng::sprite_id, kFistPlaces.size()> poses = [] {
     std::array<eng::sprite_id, kFistPlaces.size()> p{};
     for (std::size_t i = 0; i < p.size(); ++i) p[i] = art::pic(kFistPlaces[i].pose);
