@@ -92,9 +92,11 @@ void paint_cluster(canvas& c, int frame) {
   c.outline(hex(0x2a0a30));
 }
 
+// A hot pellet with a white core in a pink glow, flickering, so six of them read at a glance.
 void paint_bomblet(canvas& c, int frame) {
   const int cx = c.w() / 2, cy = c.h() / 2;
-  c.fill_circle(cx, cy, cx - 1, frame == 0 ? hex(0xff70d0) : hex(0xffb0f0));
+  c.fill_circle(cx, cy, cx - 1, frame == 0 ? hex(0xff50c8) : hex(0xff80d8));
+  c.fill_circle(cx, cy, cx - 3, hex(0xffe0f4));
   c.set(cx - 1, cy - 1, hex(0xffffff));
   c.outline(hex(0x4a0a3a));
 }
@@ -276,7 +278,7 @@ void add_guided_art(registry& r) {
   r.picture({.name = "sp_boom2", .w = 18, .h = 18, .ox = 9, .oy = 9, .frames = kBoomFrames, .paint = paint_boom<2>, .box = {.l = 3, .t = 3, .r = 14, .b = 14}});
   r.picture({.name = "sp_ripper", .w = 14, .h = 14, .ox = 7, .oy = 7, .frames = kSawFrames, .paint = paint_saw, .box = {.l = 2, .t = 2, .r = 11, .b = 11}});
   r.picture({.name = "sp_cluster", .w = 10, .h = 10, .ox = 5, .oy = 5, .frames = 2, .paint = paint_cluster});
-  r.picture({.name = "sp_cluster_bam", .w = 6, .h = 6, .ox = 3, .oy = 3, .frames = 2, .paint = paint_bomblet});
+  r.picture({.name = "sp_cluster_bam", .w = 8, .h = 8, .ox = 4, .oy = 4, .frames = 2, .paint = paint_bomblet});
   r.picture({.name = "sp_napalm", .w = 14, .h = 8, .ox = 7, .oy = 4, .frames = 2, .paint = paint_napalm});
   r.picture({.name = "sp_double_fire", .w = 14, .h = 20, .ox = 7, .oy = 19, .frames = kFireFrames, .paint = paint_ground_fire, .box = {.l = 2, .t = 6, .r = 11, .b = 19}});
   r.picture({.name = "sp_bullet_blade", .w = 20, .h = 20, .ox = 10, .oy = 10, .frames = kSickleFrames, .paint = paint_sickle, .box = {.l = 2, .t = 2, .r = 17, .b = 17}});
