@@ -139,29 +139,32 @@ void paint_ground_fire(canvas& c, int frame) {
 // ---- Oni's kusarigama -------------------------------------------------------------------------
 
 constexpr int kSickleFrames = 6;
+// A steel crescent on a short haft, its inner edge glowing red, turning about the haft's end.
 void paint_sickle(canvas& c, int frame) {
   const double cx = c.w() / 2.0, cy = c.h() / 2.0;
-  const double turn = -frame * 2 * kPi / kSickleFrames;
-  // A hooked blade on a short haft, turning about the haft's end.
-  const auto blade = turned<7>({{{cx, cy - 1}, {cx + 2, cy - 7}, {cx + 6, cy - 8}, {cx + 8, cy - 6},
-                                 {cx + 4, cy - 6}, {cx + 2, cy - 3}, {cx + 1, cy + 1}}},
-                               cx, cy, turn);
-  const auto haft = turned<4>({{{cx - 1, cy - 1}, {cx + 1, cy - 1}, {cx - 4, cy + 7}, {cx - 6, cy + 6}}}, cx, cy, turn);
-  c.fill_polygon(haft, hex(0x6a3a20));
-  c.fill_polygon(blade, hex(0xd8dce8));
-  canvas edge(c.w(), c.h());
-  edge.fill_polygon(blade, hex(0xffffff));
+  const double turn = frame * 2 * kPi / kSickleFrames;  // clockwise on screen
+  const double cs = std::cos(turn), sn = std::sin(turn);
   for (int y = 0; y < c.h(); ++y)
-    for (int x = 0; x < c.w(); ++x)
-      if (edge.opaque_at(x, y) && (!edge.opaque_at(x - 1, y) || !edge.opaque_at(x, y - 1))) c.set(x, y, hex(0xffffff));
-      else if (edge.opaque_at(x, y) && !edge.opaque_at(x + 1, y + 1)) c.set(x, y, hex(0xff3444));  // the heated edge
+    for (int x = 0; x < c.w(); ++x) {
+      // The pixel in the sickle's own upright frame.
+      const double px = x + 0.5 - cx, py = y + 0.5 - cy;
+      const double u = px * cs + py * sn, v = -px * sn + py * cs;
+      const double outer = std::hypot(u - 1, v + 1), inner = std::hypot(u - 3.5, v + 3.5);
+      if (outer <= 8.5 && inner > 6.5 && v < 3) {
+        const double edge = inner - 6.5;  // 0 on the cutting edge
+        c.set(x, y, edge < 1.2 ? hex(0xff3444) : outer > 7.3 ? hex(0x8a90a0) : edge < 2.6 ? hex(0xffffff) : hex(0xc8d0dc));
+      } else if (std::abs(u + v) < 1.6 && u < 0 && u > -6.5) {  // the haft, towards the lower left
+        c.set(x, y, u - v < -1.5 ? hex(0x4a2a18) : hex(0x8a5a30));
+      }
+    }
   c.outline(hex(0x1a0a10));
 }
 
 void paint_link(canvas& c, int /*frame*/) {
-  c.rect(0, 0, c.w(), c.h(), hex(0x8a8c98));
-  c.set(0, 0, hex(0xd8dce8));
-  c.set(1, 0, hex(0xd8dce8));
+  c.fill_rect(0, 0, c.w(), c.h(), hex(0xc8d0dc));
+  c.set(0, 0, hex(0xffffff));
+  c.set(c.w() - 1, c.h() - 1, hex(0x6a7080));
+  c.fill_rect(1, 1, c.w() - 2, c.h() - 2, hex(0x3a3e48));  // the link's eye
 }
 
 void paint_missile(canvas& c, int frame) {
@@ -282,7 +285,7 @@ void add_guided_art(registry& r) {
   r.picture({.name = "sp_napalm", .w = 14, .h = 8, .ox = 7, .oy = 4, .frames = 2, .paint = paint_napalm});
   r.picture({.name = "sp_double_fire", .w = 14, .h = 20, .ox = 7, .oy = 19, .frames = kFireFrames, .paint = paint_ground_fire, .box = {.l = 2, .t = 6, .r = 11, .b = 19}});
   r.picture({.name = "sp_bullet_blade", .w = 20, .h = 20, .ox = 10, .oy = 10, .frames = kSickleFrames, .paint = paint_sickle, .box = {.l = 2, .t = 2, .r = 17, .b = 17}});
-  r.picture({.name = "chain_c", .w = 3, .h = 3, .ox = 1.5, .oy = 1.5, .frames = 1, .paint = paint_link});
+  r.picture({.name = "chain_c", .w = 4, .h = 4, .ox = 2, .oy = 2, .frames = 1, .paint = paint_link});
   r.picture({.name = "sp_missile_oni", .w = 16, .h = 6, .ox = 8, .oy = 3, .frames = 2, .paint = paint_missile});
   r.picture({.name = "sp_drill", .w = 18, .h = 8, .ox = 9, .oy = 4, .frames = 1, .paint = paint_drill});
   r.picture({.name = "sp_drill2", .w = 18, .h = 8, .ox = 9, .oy = 4, .frames = 3, .paint = paint_drilling});
