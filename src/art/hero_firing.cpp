@@ -15,7 +15,9 @@
 namespace art {
 namespace hero_paint {
 
-enum class gun_kind : std::uint8_t { pistol, rifle, cannon, gatling, flak, flamer, rail, coil, launcher, saw, saber, sickle, star, nailer };
+enum class gun_kind : std::uint8_t {
+  pistol, rifle, cannon, gatling, flak, flamer, rail, coil, launcher, saw, saber, sickle, star, nailer
+};
 
 struct gun_look {
   gun_kind kind;
@@ -24,6 +26,7 @@ struct gun_look {
   double body;      // half height of the body at the hand
   double body_len;  // how far the body runs ahead of the hand
   rgba tip;         // the light at the muzzle
+  bool over_arm = false;  // held in front of the forearm (a stub too short to show beyond it)
 };
 
 namespace {
@@ -41,7 +44,7 @@ constexpr gun_look kRail{gun_kind::rail, 14, 0.8, 2, 9, cold};
 constexpr gun_look kCoil{gun_kind::coil, 9, 1.2, 2.4, 4, violet};
 constexpr gun_look kIce{gun_kind::coil, 10, 1.4, 2.4, 5, cold};
 constexpr gun_look kLauncher{gun_kind::launcher, 9, 2.2, 2.6, 6, hot};
-constexpr gun_look kShortLauncher{gun_kind::launcher, 3, 2, 2.4, 2, hot};
+constexpr gun_look kShortLauncher{gun_kind::launcher, 4, 2.2, 2.8, 3, hot, true};
 constexpr gun_look kSaw{gun_kind::saw, 9, 1, 2.2, 4, warm};
 constexpr gun_look kSaber{gun_kind::saber, 0, 1.2, 1.2, 0, hex(0xff6048)};
 constexpr gun_look kSickle{gun_kind::sickle, 0, 1, 1, 0, warm};
@@ -84,13 +87,13 @@ void paint_gun(figure& f, const gun_look& g, vec2 m, vec2 hand, bool firing, con
       break;
     default: break;
   }
-  capsule(f.fresh(), back, front, g.body, g.body - 0.3, white);
-  f.lay_over(h.frame, 0, true);
+  capsule(f.fresh(), back, front, g.body, g.body - 0.3, white);  // the body in the hero's second colour
+  f.lay_over(h.trim, 1, true);
   const int barrels = g.kind == gun_kind::gatling ? 2 : 1;
   for (int b = 0; b < barrels; ++b) {
     const vec2 at = barrels == 1 ? m : (b == 0 ? to_v(x.aim) : to_v(x.aim2)) + vec2{-double(x.recoil), 0};
     capsule(f.fresh(), vec2{front.x - 1, at.y}, at, g.bore, g.bore, white);
-    f.lay(g.kind == gun_kind::rail || g.kind == gun_kind::coil ? h.trim : h.frame, 0, true);
+    f.lay_over(g.kind == gun_kind::rail || g.kind == gun_kind::coil ? h.trim : h.frame, 0, true);
   }
   switch (g.kind) {
     case gun_kind::cannon:
@@ -124,8 +127,8 @@ void paint_gun(figure& f, const gun_look& g, vec2 m, vec2 hand, bool firing, con
       break;
     default: break;
   }
-  capsule(f.fresh(), grip + vec2{1, 1}, grip + vec2{2, 1}, 0.8, 0.8, white);  // a trim stripe on the body
-  f.lay(h.trim, 0);
+  capsule(f.fresh(), grip + vec2{1, 0}, grip + vec2{2, 0}, 0.8, 0.8, white);  // a stripe of the main colour
+  f.lay(h.armour, 0);
   muzzle_light(f, m, g.tip, firing);
 }
 
@@ -144,8 +147,9 @@ void gun_arm(figure& f, const rig& r, const pose_extras& x) {
   const vec2 hand = grip_hand(r, m, g.reach);
   const vec2 s = to_v(front_shoulder(r));
   const vec2 elbow = lerp(s, hand, 0.5) + vec2{-0.5, 2};
-  paint_gun(f, g, m, hand, x.recoil > 0, x);
+  if (!g.over_arm) paint_gun(f, g, m, hand, x.recoil > 0, x);
   draw_arm(f, front_shoulder(r), elbow, hand, 0);
+  if (g.over_arm) paint_gun(f, g, m, hand, x.recoil > 0, x);
 }
 
 // The heat saber: a glowing blade swung from high behind to low in front over its frames.
