@@ -149,7 +149,7 @@ void arsenal::create_shots(hero& h, int slot, const slot_row& r, stance s) {
     return;
   }
   const int type = h.current_weapon[static_cast<std::size_t>(slot)];
-  if (type < 0) return;  // a guided shot: not built yet
+  if (type < 0) return;  // a shot whose type is not registered
   auto fire = [&](const fire_points& at) {
     const fire_point p = s == stance::standing ? at.standing : s == stance::running ? at.running : at.airborne;
     h.w().create(type, h.x + p.dx * h.facing(), h.y + p.dy);

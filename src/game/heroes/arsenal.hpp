@@ -3,7 +3,7 @@
 // switch through the loadout, and firing with its poses on the ground and in the air. The
 // hero's numbered steps call these in their places; the slots themselves are rows of
 // slot_table.hpp. Shots are created by their type name, so a slot whose shot type is not
-// registered yet (the guided shots) spends, times and poses but creates nothing.
+// registered spends, times and poses but creates nothing.
 // A lone slot (Elita's rocket punch) fires only while none of its shots is out, turns the one
 // out to the hero's facing on every attempt and holds the switch while it flies.
 namespace game::heroes {
