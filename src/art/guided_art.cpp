@@ -2,6 +2,7 @@
 // ripper's saw, the cluster grenade and its bomblets, the napalm canister and its running fire,
 // Oni's sickle, chain and missile, Nick's drill, its launch puffs and his mine; their sounds.
 // All point right (the game mirrors them) and are lit from the top left.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -38,22 +39,34 @@ constexpr std::array<blade_tint, 3> kBoomTints{{
 }};
 constexpr int kBoomFrames = 4;
 
+double segment_distance(double px, double py, vec2 a, vec2 b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double t = std::clamp(((px - a.x) * dx + (py - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+  return std::hypot(px - a.x - t * dx, py - a.y - t * dy);
+}
+
+// A chunky V of two rounded arms, lit on its upper edges, spinning a quarter turn a frame.
 template <std::size_t T>
 void paint_boom(canvas& c, int frame) {
   const blade_tint& t = kBoomTints[T];
   const double cx = c.w() / 2.0, cy = c.h() / 2.0;
-  const double turn = -frame * kPi / 2 / kBoomFrames * 2;  // a quarter turn a frame, clockwise
-  const auto arm = turned<6>({{{cx - 1, cy - 1}, {cx + 7, cy - 6}, {cx + 8, cy - 4}, {cx + 2, cy + 1},
-                               {cx - 6, cy + 7}, {cx - 7, cy + 5}}},
-                             cx, cy, turn);
-  c.fill_polygon(arm, t.body);
-  canvas lit(c.w(), c.h());
-  lit.fill_polygon(arm, t.light);
+  const double turn = frame * kPi / 2;
+  const double reach = c.w() / 2.0 - 2;
+  const vec2 elbow{cx + 2 * std::cos(turn + 3 * kPi / 4), cy + 2 * std::sin(turn + 3 * kPi / 4)};
+  const std::array<vec2, 2> tips{{{cx + reach * std::cos(turn), cy + reach * std::sin(turn)},
+                                  {cx + reach * std::cos(turn + kPi / 2), cy + reach * std::sin(turn + kPi / 2)}}};
   for (int y = 0; y < c.h(); ++y)
-    for (int x = 0; x < c.w(); ++x)
-      if (lit.opaque_at(x, y) && !lit.opaque_at(x - 1, y - 1)) c.set(x, y, t.light);
-      else if (lit.opaque_at(x, y) && !lit.opaque_at(x + 1, y + 1)) c.set(x, y, t.dark);
-  c.set(static_cast<int>(cx), static_cast<int>(cy), hex(0xffffff));
+    for (int x = 0; x < c.w(); ++x) {
+      const double px = x + 0.5, py = y + 0.5;
+      double d = 99, lit = 99;
+      for (const vec2& tip : tips) {
+        d = std::min(d, segment_distance(px, py, elbow, tip));
+        lit = std::min(lit, segment_distance(px + 1, py + 1, elbow, tip));  // the light from the top left
+      }
+      if (d > 2.4) continue;
+      c.set(x, y, lit > 2.4 ? t.light : d > 1.6 ? t.dark : t.body);
+    }
+  c.set(static_cast<int>(elbow.x), static_cast<int>(elbow.y), hex(0xffffff));
   c.outline(t.line);
 }
 
@@ -276,9 +289,9 @@ constexpr sound_recipe kMines{.wave = waveform::triangle, .attack = 0.001, .deca
 }  // namespace
 
 void add_guided_art(registry& r) {
-  r.picture({.name = "sp_boom0", .w = 18, .h = 18, .ox = 9, .oy = 9, .frames = kBoomFrames, .paint = paint_boom<0>, .box = {.l = 3, .t = 3, .r = 14, .b = 14}});
-  r.picture({.name = "sp_boom1", .w = 18, .h = 18, .ox = 9, .oy = 9, .frames = kBoomFrames, .paint = paint_boom<1>, .box = {.l = 3, .t = 3, .r = 14, .b = 14}});
-  r.picture({.name = "sp_boom2", .w = 18, .h = 18, .ox = 9, .oy = 9, .frames = kBoomFrames, .paint = paint_boom<2>, .box = {.l = 3, .t = 3, .r = 14, .b = 14}});
+  r.picture({.name = "sp_boom0", .w = 20, .h = 20, .ox = 10, .oy = 10, .frames = kBoomFrames, .paint = paint_boom<0>, .box = {.l = 3, .t = 3, .r = 16, .b = 16}});
+  r.picture({.name = "sp_boom1", .w = 20, .h = 20, .ox = 10, .oy = 10, .frames = kBoomFrames, .paint = paint_boom<1>, .box = {.l = 3, .t = 3, .r = 16, .b = 16}});
+  r.picture({.name = "sp_boom2", .w = 20, .h = 20, .ox = 10, .oy = 10, .frames = kBoomFrames, .paint = paint_boom<2>, .box = {.l = 3, .t = 3, .r = 16, .b = 16}});
   r.picture({.name = "sp_ripper", .w = 14, .h = 14, .ox = 7, .oy = 7, .frames = kSawFrames, .paint = paint_saw, .box = {.l = 2, .t = 2, .r = 11, .b = 11}});
   r.picture({.name = "sp_cluster", .w = 10, .h = 10, .ox = 5, .oy = 5, .frames = 2, .paint = paint_cluster});
   r.picture({.name = "sp_cluster_bam", .w = 8, .h = 8, .ox = 4, .oy = 4, .frames = 2, .paint = paint_bomblet});
