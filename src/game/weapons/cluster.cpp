@@ -76,6 +76,7 @@ void bullet_cluster_bam::on_step() {
   } else if (bouncey > 0) {
     --bouncey;
   }
+  if (outside_room()) destroy();  // bounce allowance unspent: it would fly on for ever
 }
 
 void bullet_cluster_bam::guided_fields(eng::field_visitor& v) {

@@ -15,6 +15,7 @@ namespace {
 constexpr int kShotDepth = -15;  // with the other shots, in front of the enemies
 constexpr double kPullZone = 5;  // closer than this on an axis, a returning shot stops pulling on it
 constexpr double kPull = 10;     // px a frame per axis
+constexpr double kRoomMargin = 64;  // as far outside the room as a shot may stray
 
 struct guided_assets {
   eng::sprite_id look = -1;
@@ -75,6 +76,13 @@ void guided_shot::pull_towards(double px, double py) {
 }
 
 bool guided_shot::touches_hero() const { return place_meeting(x, y, family(fam::player)); }
+
+bool guided_shot::outside_room() const {
+  if (!has_box()) return false;
+  const eng::box b = bbox();
+  return b.r < -kRoomMargin || b.l > w().room_width() + kRoomMargin || b.b < -kRoomMargin ||
+         b.t > w().room_height() + kRoomMargin;
+}
 
 bool guided_shot::block_at_point(double px, double py) const {
   return w().collision_point(px, py, eng::of<heroes::Block>()) ||

@@ -94,6 +94,8 @@ class guided_shot : public attack {
   // Moves each axis on which it is more than 5 px from (px, py) 10 px towards it.
   void pull_towards(double px, double py);
   bool touches_hero() const;
+  // Wholly outside the room by a margin: a shot with no end of its own there leaves for good.
+  bool outside_room() const;
   bool block_at_point(double px, double py) const;  // Block or block_fake at the point
   bool block_meeting(double px, double py) const;   // Block or block_fake under the box moved there
 

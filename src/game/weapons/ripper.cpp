@@ -43,7 +43,11 @@ void bullet_ripper_true::on_step() {
       duration -= 1;
     }
   }
-  if (duration <= 0) hit_phase();
+  if (duration <= 0) {
+    hit_phase();
+  } else if (outside_room()) {
+    destroy();  // bounce allowance unspent: it would fly on for ever
+  }
 }
 
 // As every stopped shot: it stands, keeps its damage and shows the hit, here at full speed.

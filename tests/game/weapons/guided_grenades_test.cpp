@@ -90,6 +90,18 @@ TEST(Cluster, ABombletCannotBounceSidewaysAgainForSixFrames) {
   EXPECT_EQ(r.turns[1], 8);
 }
 
+// With nothing to bounce off, blades and bomblets would fly on for ever: they leave the stage
+// for good once wholly outside it.
+TEST(Bouncers, LeaveForGoodOutsideTheStage) {
+  shot_stage s;
+  s.make("bullet_ripper", 400, 150);
+  auto& b = s.spawn<bullet_cluster_bam>(400, 150);
+  b.aim(6.5, 0);
+  s.run(60);
+  EXPECT_EQ(s.count("bullet_ripper_true"), 0);
+  EXPECT_EQ(s.count("bullet_cluster_bam"), 0);
+}
+
 // Thrown up under a ceiling it bounces down off it, then bursts on the floor into two fires
 // that run apart.
 TEST(Napalm, BouncesOffALowCeilingAndBurstsOnLanding) {
