@@ -23,8 +23,13 @@ eng::real brake(eng::real v, double by) { return v > 0 ? v - by : v + by; }
 void bullet_boom_true::start(heroes::hero* /*h*/) {
   duration = kOutward;
   explosion = kBraking;
+  static const auto looks = [] {
+    std::array<eng::sprite_id, kLooks.size()> a{};
+    for (std::size_t i = 0; i < a.size(); ++i) a[i] = art::pic(kLooks[i]);
+    return a;
+  }();
   const int who = gs().tipo2;
-  if (who >= 0 && who < static_cast<int>(kLooks.size())) sprite_index = art::pic(kLooks[static_cast<std::size_t>(who)]);
+  if (who >= 0 && who < static_cast<int>(looks.size())) sprite_index = looks[static_cast<std::size_t>(who)];
 }
 
 void bullet_boom_true::on_step() {
