@@ -264,19 +264,11 @@ constexpr sound_recipe kRipper{.wave = waveform::square, .duty = 0.2, .attack = 
 constexpr sound_recipe kZetaGrenade{.wave = waveform::noise, .attack = 0.001, .decay = 0.12, .sustain = 0.3,
                                     .duration = 0.16, .release = 0.2, .frequency = 240, .slide = -20,
                                     .min_frequency = 40, .noise_pitch = 1600, .volume = 0.46, .seed = 229};
-// Napalm catching: a soft thump that roars.
-constexpr sound_recipe kNapalm{.wave = waveform::noise, .attack = 0.02, .decay = 0.1, .sustain = 0.5,
-                               .duration = 0.22, .release = 0.2, .frequency = 150, .vibrato_depth = 3,
-                               .vibrato_rate = 12, .noise_pitch = 900, .volume = 0.42, .seed = 233};
 // The chain paying out: quick metallic rattles.
 constexpr sound_recipe kChain{.wave = waveform::square, .duty = 0.1, .attack = 0.001, .decay = 0.03, .sustain = 0.3,
                               .duration = 0.14, .release = 0.06, .frequency = 1800, .vibrato_depth = 6,
                               .vibrato_rate = 50, .noise_mix = 0.5, .noise_pitch = 5000, .volume = 0.3,
                               .seed = 239};
-// A missile leaving: a rushing roar that climbs.
-constexpr sound_recipe kMissile{.wave = waveform::noise, .attack = 0.01, .decay = 0.1, .sustain = 0.6,
-                                .duration = 0.3, .release = 0.15, .frequency = 300, .slide = 14,
-                                .noise_pitch = 1800, .volume = 0.4, .seed = 241};
 // The drill spinning up: a buzzing climb.
 constexpr sound_recipe kDrill{.wave = waveform::saw, .attack = 0.01, .decay = 0.05, .sustain = 0.6,
                               .duration = 0.3, .release = 0.1, .frequency = 120, .slide = 24, .vibrato_depth = 2,
@@ -310,10 +302,10 @@ void add_guided_art(registry& r) {
   r.sound("sound_spread_gun", kSpread);
   r.sound("sound_ripper_gun", kRipper);
   r.sound("sound_zeta_grenade", kZetaGrenade);
-  r.sound("sound_napalm_grenade", kNapalm);
+  // sound_napalm_grenade and sound_missile_turret are shared with the crawler and the turret
+  // (enemy shot art, turret art).
   r.sound("snd_chain", kChain);
   // The turret's and the enemies' missiles may bring the same sound; the first family to name it makes it.
-  if (r.find_sound("sound_missile_turret") < 0) r.sound("sound_missile_turret", kMissile);
   r.sound("snd_Drill_launch", kDrill);
   r.sound("snd_Minelayer", kMines);
 }
