@@ -77,3 +77,48 @@ inline bool set_number_field(instance& i, std::string_view name, double value) {
 }
 
 }  // namespace eng
+
+namespace eng {
+
+// Writes one named number of an object's fields, for objects known only by their type's name
+// (a shield writing its owner's state, an enemy shot hurting a turret it has no header for).
+class number_write final : public field_visitor {
+ public:
+  number_write(std::string_view name, double value) : name_(name), value_(value) {}
+  bool written = false;
+  void field(const char* n, double& v) override {
+    if (hit(n)) v = value_;
+  }
+  void field(const char* n, real& v) override {
+    if (hit(n)) v = value_;
+  }
+  void field(const char* n, int& v) override {
+    if (hit(n)) v = static_cast<int>(value_);
+  }
+  void field(const char* n, bool& v) override {
+    if (hit(n)) v = value_ != 0;
+  }
+  void field(const char*, std::string&) override {}
+  void field(const char*, handle&) override {}
+  void field(const char*, std::span<int>) override {}
+  void field(const char*, std::span<double>) override {}
+  void field(const char*, int*, int, int) override {}
+  void field(const char*, double*, int, int) override {}
+
+ private:
+  bool hit(const char* n) {
+    if (written || name_ != n) return false;
+    written = true;
+    return true;
+  }
+  std::string_view name_;
+  double value_;
+};
+
+inline bool set_number_field(instance& i, std::string_view name, double value) {
+  number_write w(name, value);
+  i.fields(w);
+  return w.written;
+}
+
+}  // namespace eng

@@ -2,6 +2,7 @@
 
 #include "game/core/families.hpp"
 #include "game/enemies/enemy.hpp"
+#include "game/enemies/turret_side.hpp"
 #include "game/heroes/hero.hpp"
 #include "game/reactor/engine.hpp"
 
@@ -21,6 +22,7 @@ void contact_hitbox::on_step() {
   if (const eng::instance* o = w().get(ref)) {
     x = o->x;
     y = o->y + row().below;
+    if (o->is_a(family(fam::foe))) static_cast<const enemy*>(o)->shape_hitbox(*this);
   }
 }
 
@@ -31,6 +33,8 @@ void contact_hitbox::on_collision(eng::instance& other, eng::kind as) {
     if (h.invincible != 0) return;
     gs().health -= r.hero_damage;
     h.hit = r.hero_hit;
+  } else if (as == family(fam::target) && is_turret(other)) {
+    hurt_turret(other, r.turret_damage, r.turret_hit);
   } else if (as == eng::of<engine>()) {
     auto& e = static_cast<engine&>(other);
     if (e.hit != 0) return;

@@ -18,7 +18,7 @@ struct hitbox_row {
   int hero_hit;
   double reactor_damage;  // 0: the reactor is not hurt
   int reactor_hit;
-  // The support turret's share; it waits for the turret, which is not built yet.
+  // The support turret's share, by the turret's field names (the turret is built elsewhere).
   double turret_damage;
   int turret_hit;
   double below = 0;  // px under the owner's position
