@@ -12,6 +12,7 @@
 #include "art/canvas.hpp"
 #include "art/palette.hpp"
 #include "art/registry.hpp"
+#include "art/silhouette.hpp"
 
 namespace art {
 namespace {
@@ -32,10 +33,10 @@ struct soldier {
   kit gear;
 };
 
-constexpr soldier kGunner{hex(0x6e7a3a), hex(0xff4030), kit::rifle};
+constexpr soldier kGunner{hex(0x8c9c46), hex(0xff4030), kit::rifle};
 constexpr soldier kLab{hex(0xd8dde0), hex(0x40e0d0), kit::plasma};
-constexpr soldier kRocketeer{hex(0xa8462c), hex(0xffd040), kit::rockets};
-constexpr soldier kShieldman{hex(0x4a5e88), hex(0xff6a30), kit::pistol};
+constexpr soldier kRocketeer{hex(0xc4542e), hex(0xffd040), kit::rockets};
+constexpr soldier kShieldman{hex(0x5c7cc4), hex(0xff6a30), kit::pistol};
 
 void leg(canvas& c, int hip_x, int foot_x, int foot_y, const ramp& m) {
   c.line(hip_x, 27, foot_x, foot_y - 1, m[2]);
@@ -46,8 +47,8 @@ void leg(canvas& c, int hip_x, int foot_x, int foot_y, const ramp& m) {
 void gun(canvas& c, const soldier& s, int x, int y, bool aimed, const ramp& metal) {
   switch (s.gear) {
     case kit::rifle:
-      c.fill_rect(x, y, aimed ? 12 : 9, 2, metal[2]);
-      c.hline(x, x + (aimed ? 11 : 8), y, metal[1]);
+      c.fill_rect(x, y, aimed ? 10 : 8, 2, metal[2]);
+      c.hline(x, x + (aimed ? 9 : 7), y, metal[1]);
       c.fill_rect(x + 1, y + 2, 2, 2, metal[3]);
       break;
     case kit::plasma: {
@@ -62,7 +63,7 @@ void gun(canvas& c, const soldier& s, int x, int y, bool aimed, const ramp& meta
 }
 
 void paint_soldier(canvas& c, int frame, pose p, const soldier& s) {
-  const ramp metal = make_ramp(hex(0x5c6274));
+  const ramp metal = make_ramp(hex(0x7a8296));
   const ramp body = make_ramp(s.armour);
   const double phase = p == pose::walk ? frame * 2 * std::numbers::pi / kWalkFrames : 0;
   const int swing = static_cast<int>(std::lround(std::sin(phase) * 3));
@@ -112,9 +113,9 @@ void paint_soldier(canvas& c, int frame, pose p, const soldier& s) {
     const int gy = aimed ? 17 + dy : 20 + dy;
     c.fill_rect(17, gy - 1, 4, 3, body[2]);
     gun(c, s, 20, gy, aimed, metal);
-    if (aimed && frame == 1 && s.gear != kit::rockets) c.fill_rect(s.gear == kit::plasma ? 30 : 31, gy - 1, 1, 3, hex(0xfff0a0));
+    if (aimed && frame == 1 && s.gear != kit::rockets) c.fill_rect(s.gear == kit::plasma ? 29 : 30, gy - 1, 1, 3, hex(0xfff0a0));
   }
-  c.outline(kInk);
+  outline_legibly(c, kInk, kH - 1);
 }
 
 template <const soldier& S, pose P>
@@ -135,8 +136,8 @@ constexpr double kHeavyOx = 22, kHeavyOy = 22;
 constexpr pixel_box kHeavyBox{.l = 10, .t = 2, .r = 33, .b = 43};
 
 void paint_heavy(canvas& c, int frame, pose p) {
-  const ramp metal = make_ramp(hex(0x50566a));
-  const ramp plate = make_ramp(hex(0x7a3a8a));
+  const ramp metal = make_ramp(hex(0x6c7288));
+  const ramp plate = make_ramp(hex(0x9c4cb0));
   const double phase = p == pose::walk ? frame * 2 * std::numbers::pi / kWalkFrames : 0;
   const int swing = static_cast<int>(std::lround(std::sin(phase) * 3));
   const int lift = p == pose::fall ? 4 : 0;
@@ -159,7 +160,7 @@ void paint_heavy(canvas& c, int frame, pose p) {
   c.fill_rect(26, ay + bob, 16, 6, metal[2]);
   c.hline(26, 41, ay + bob, metal[0]);
   c.fill_rect(40, ay + 1 + bob, 2, 4, aimed ? hex(0xff6040) : metal[3]);
-  c.outline(kInk);
+  outline_legibly(c, kInk, kHeavyH - 1);
 }
 
 template <pose P>
@@ -170,11 +171,11 @@ void paint_heavy_pose(canvas& c, int frame) { paint_heavy(c, frame, P); }
 // A steel riot plate with a viewing slit, standing in front of the shield gunner.
 void paint_riot(canvas& c, int) {
   const ramp steel = make_ramp(hex(0x8894a8));
-  c.fill_rect(10, 2, 6, 36, steel[1]);
-  c.fill_rect(10, 2, 2, 36, steel[0]);
-  c.fill_rect(14, 2, 2, 36, steel[2]);
-  c.fill_rect(11, 10, 4, 2, hex(0x101018));
-  for (int y : {6, 20, 32}) c.set(12, y, steel[3]);
+  c.fill_rect(14, 2, 6, 36, steel[1]);
+  c.fill_rect(14, 2, 2, 36, steel[0]);
+  c.fill_rect(18, 2, 2, 36, steel[2]);
+  c.fill_rect(15, 10, 4, 2, hex(0x101018));
+  for (int y : {6, 20, 32}) c.set(16, y, steel[3]);
   c.outline(kInk);
 }
 

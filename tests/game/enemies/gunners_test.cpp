@@ -314,6 +314,51 @@ INSTANTIATE_TEST_SUITE_P(Bounds, HeavyTrigger,
                                            trigger_case{120, -41, 1, false}, trigger_case{-120, 0, 1, false},
                                            trigger_case{-120, 0, -1, true}, trigger_case{120, 0, -1, false}));
 
+// ---- walls --------------------------------------------------------------------------------
+
+struct wall_case {
+  std::string_view type;
+  double feet;
+  int stato_after;  // the heavy gunner's walk state follows its turn; -1: unchanged
+};
+class AtAWall : public ::testing::TestWithParam<wall_case> {};
+
+// Walking into a wall it creeps up to it, stops and turns about; the heavy gunner walks back.
+TEST_P(AtAWall, CreepsUpAndTurnsAbout) {
+  const wall_case& c = GetParam();
+  enemy_stage s;
+  s.floor();
+  ledge(s, 40, 40, 22);
+  s.gs().Hero = s.spawn<heroes::Hero_elita>(40, 40).self();
+  constexpr double kWall = 330;
+  s.block(kWall, kFloorY - 60, 20, 60);
+  auto& g = static_cast<enemy&>(s.spawn(c.type, 300, kFloorY - c.feet));
+  g.set_facing(1);
+  if (c.stato_after < 0) {
+    set(g, "timer2", 1000);
+  } else {
+    set(g, "stato", 3);
+  }
+  int turned_at = -1;
+  for (int f = 0; f < 40 && turned_at < 0; ++f) {
+    s.run();
+    if (g.facing() < 0) turned_at = f;
+  }
+  ASSERT_GE(turned_at, 0);
+  EXPECT_DOUBLE_EQ(g.bbox().r, kWall);  // crept right up to it
+  if (c.stato_after >= 0) {
+    EXPECT_EQ(field(g, "stato"), c.stato_after);
+  }
+  const double x = g.x;
+  s.run(3);
+  EXPECT_LT(g.x, x);  // and walks away
+}
+
+INSTANTIATE_TEST_SUITE_P(Walkers, AtAWall,
+                         ::testing::Values(wall_case{"foe_gunner1", kGunnerFeet, -1}, wall_case{"mlrs", kGunnerFeet, -1},
+                                           wall_case{"foe_sgunner", kGunnerFeet, -1},
+                                           wall_case{"heavy_gunner", kHeavyFeet, 2}));
+
 // ---- landings -------------------------------------------------------------------------------
 
 // Dropped from any height, every gunner lands on the floor, not inside it, and walks on.
