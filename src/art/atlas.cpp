@@ -102,6 +102,10 @@ atlas::atlas(const registry& r, int page_size) {
   paint_all(r, items);
 }
 
+void atlas::release_pixels(std::size_t page) {
+  if (page < pages_.size()) pages_[page] = canvas();
+}
+
 // Frames own disjoint rectangles of the pages, so they paint side by side on every core;
 // biggest first (the order they were packed in), so no thread is left with a big one at the end.
 void atlas::paint_all(const registry& r, const std::vector<item>& items) {

@@ -29,6 +29,9 @@ class atlas {
   // RGBA8 pages, bytes in r, g, b, a order; a page is page_size wide and as tall as it needs.
   const std::vector<canvas>& pages() const { return pages_; }
   const atlas_rect& at(eng::sprite_id id, int frame) const;  // throws std::out_of_range
+  // Lets a page's pixels go once a renderer holds a copy it can never lose: the page becomes an
+  // empty canvas, and the frames' places stay.
+  void release_pixels(std::size_t page);
 
  private:
   struct item {

@@ -86,9 +86,13 @@ void registry::paint(eng::sprite_id id, int frame, canvas& out) const {
 }
 
 std::vector<std::int16_t> registry::render(eng::sound_id id, int sample_rate) const {
+  return to_pcm(samples(id, sample_rate));
+}
+
+std::vector<float> registry::samples(eng::sound_id id, int sample_rate) const {
   const auto& r = recipes_.at(static_cast<std::size_t>(id));
-  if (const auto* effect = std::get_if<sound_recipe>(&r)) return render_effect(*effect, sample_rate);
-  return render_track(std::get<track>(r), sample_rate);
+  if (const auto* effect = std::get_if<sound_recipe>(&r)) return effect_samples(*effect, sample_rate);
+  return track_samples(std::get<track>(r), sample_rate);
 }
 
 const registry& catalog() {
@@ -119,6 +123,7 @@ eng::sound_id snd(std::string_view name) {
 }
 
 std::vector<std::int16_t> render(eng::sound_id id, int sample_rate) { return catalog().render(id, sample_rate); }
+std::vector<float> samples(eng::sound_id id, int sample_rate) { return catalog().samples(id, sample_rate); }
 
 int font_id(std::string_view name) {
   const int id = catalog().find_font(name);

@@ -64,6 +64,7 @@ class registry {
   const eng::sound_table& sounds() const { return sounds_; }
   eng::sound_id find_sound(std::string_view name) const;  // -1 when absent
   std::vector<std::int16_t> render(eng::sound_id id, int sample_rate) const;
+  std::vector<float> samples(eng::sound_id id, int sample_rate) const;  // the same as -1..1 floats
 
   int find_font(std::string_view name) const;  // -1 when absent
   const font_def& font_at(int id) const { return fonts_.at(static_cast<std::size_t>(id)); }
@@ -94,6 +95,7 @@ void paint(eng::sprite_id id, int frame, canvas& out);  // pixels (renderer only
 const eng::sound_table& sounds();              // effects and music; length_frames at 30 frames/s
 eng::sound_id snd(std::string_view name);      // throws std::out_of_range("unknown sound: NAME")
 std::vector<std::int16_t> render(eng::sound_id id, int sample_rate);  // mono PCM, made on demand
+std::vector<float> samples(eng::sound_id id, int sample_rate);        // the same as -1..1 floats
 int font_id(std::string_view name);            // throws std::out_of_range("unknown font: NAME")
 const font_def& font(int id);
 

@@ -83,11 +83,15 @@ std::vector<std::int16_t> to_pcm(std::span<const float> mix) {
   return out;
 }
 
-std::vector<std::int16_t> render_effect(const sound_recipe& r, int sample_rate) {
+std::vector<float> effect_samples(const sound_recipe& r, int sample_rate) {
   std::vector<float> mix(length_samples(length_seconds(r), sample_rate));
   synth_into(r, sample_rate, mix, 0);
   finish_mix(mix, false);
-  return to_pcm(mix);
+  return mix;
+}
+
+std::vector<std::int16_t> render_effect(const sound_recipe& r, int sample_rate) {
+  return to_pcm(effect_samples(r, sample_rate));
 }
 
 }  // namespace art

@@ -48,6 +48,8 @@ void synth_into(const sound_recipe& r, int sample_rate, std::span<float> mix, st
 // mix down if any sample would clip.
 void finish_mix(std::span<float> mix, bool looped);
 std::vector<std::int16_t> to_pcm(std::span<const float> mix);
+// The finished sound as -1..1 floats (what a float mixer takes), and as 16-bit PCM.
+std::vector<float> effect_samples(const sound_recipe& r, int sample_rate);
 std::vector<std::int16_t> render_effect(const sound_recipe& r, int sample_rate);
 
 }  // namespace art

@@ -158,14 +158,16 @@ double track_seconds(const track& t) { return track_steps(t) * step_seconds(t); 
 
 int length_frames(const track& t) { return length_frames(track_seconds(t)); }
 
-std::vector<std::int16_t> render_track(const track& t, int sample_rate) {
+std::vector<float> track_samples(const track& t, int sample_rate) {
   check_track(t);
   std::vector<float> mix(length_samples(track_seconds(t), sample_rate));
   if (mix.empty()) return {};
   sequencer seq{t, sample_rate, mix};
   for (const auto& c : t.channels) c.kit.empty() ? seq.melody(c) : seq.drums(c);
   finish_mix(mix, true);
-  return to_pcm(mix);
+  return mix;
 }
+
+std::vector<std::int16_t> render_track(const track& t, int sample_rate) { return to_pcm(track_samples(t, sample_rate)); }
 
 }  // namespace art

@@ -43,6 +43,8 @@ double step_seconds(const track& t);
 double track_seconds(const track& t);
 int length_frames(const track& t);
 // One whole loop; notes still ringing at the end sound again over its start, as when looped.
+// As -1..1 floats and as 16-bit PCM.
+std::vector<float> track_samples(const track& t, int sample_rate);
 std::vector<std::int16_t> render_track(const track& t, int sample_rate);
 
 // The frequency (Hz) of a note name such as "A4" (440 Hz) or "C#5"; throws std::invalid_argument.

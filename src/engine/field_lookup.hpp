@@ -1,6 +1,7 @@
 #pragma once
-// Reads one named number of an object's fields, for tools that know the object only by name
-// (the trace, the harness).
+// Reads or writes one named number of an object's fields, for tools that know the object only
+// by name (the trace, the harness) and for creators that set a field of a type they do not
+// include.
 #include <optional>
 #include <string_view>
 
@@ -37,28 +38,20 @@ inline std::optional<double> number_field(instance& i, std::string_view name) {
   return l.value;
 }
 
-}  // namespace eng
-
-namespace eng {
-
-// Writes one named number of an object's fields, for objects known only by their type's name
-// (a shield writing its owner's state, an enemy shot hurting a turret it has no header for).
-class number_write final : public field_visitor {
+class number_writer final : public field_visitor {
  public:
-  number_write(std::string_view name, double value) : name_(name), value_(value) {}
+  number_writer(std::string_view name, double value) : name_(name), value_(value) {}
   bool written = false;
   void field(const char* n, double& v) override {
-    if (hit(n)) v = value_;
+    if (take(n)) v = value_;
   }
   void field(const char* n, real& v) override {
-    if (hit(n)) v = value_;
+    if (take(n)) v = value_;
   }
   void field(const char* n, int& v) override {
-    if (hit(n)) v = static_cast<int>(value_);
+    if (take(n)) v = static_cast<int>(value_);
   }
-  void field(const char* n, bool& v) override {
-    if (hit(n)) v = value_ != 0;
-  }
+  void field(const char*, bool&) override {}
   void field(const char*, std::string&) override {}
   void field(const char*, handle&) override {}
   void field(const char*, std::span<int>) override {}
@@ -67,7 +60,7 @@ class number_write final : public field_visitor {
   void field(const char*, double*, int, int) override {}
 
  private:
-  bool hit(const char* n) {
+  bool take(const char* n) {
     if (written || name_ != n) return false;
     written = true;
     return true;
@@ -76,10 +69,11 @@ class number_write final : public field_visitor {
   double value_;
 };
 
+// False when the object has no number field of that name.
 inline bool set_number_field(instance& i, std::string_view name, double value) {
-  number_write w(name, value);
-  i.fields(w);
-  return w.written;
+  number_writer wr(name, value);
+  i.fields(wr);
+  return wr.written;
 }
 
 }  // namespace eng

@@ -72,6 +72,10 @@ void renderer::invalidate() {
   for (SDL_Texture* t : pages_)
     if (t) SDL_DestroyTexture(t);
   pages_.clear();
+  page_sizes_.clear();
+  // Pages whose pixels went after the upload are painted again at the next one.
+  if (pixels_released_) atlas_.reset();
+  pixels_released_ = false;
   if (room_target_.tex) SDL_DestroyTexture(room_target_.tex);
   room_target_ = {};
 }
@@ -79,11 +83,11 @@ void renderer::invalidate() {
 bool renderer::upload() {
   if (!pages_.empty()) return true;
   if (upload_failed_) return false;
+  SDL_RendererInfo info{};
+  const bool have_info = SDL_GetRendererInfo(r_, &info) == 0;
   if (!atlas_) {
-    SDL_RendererInfo info{};
     int size = art::atlas::default_page_size;
-    if (SDL_GetRendererInfo(r_, &info) == 0 && info.max_texture_width > 0)
-      size = std::min({size, info.max_texture_width, info.max_texture_height});
+    if (have_info && info.max_texture_width > 0) size = std::min({size, info.max_texture_width, info.max_texture_height});
     std::unique_ptr<atlas_painter>& painter = setup_.painter;
     if (!painter || painter->page_size() > size) painter = std::make_unique<atlas_painter>(*art_, size);
     painted_art painted = painter->take();
@@ -91,7 +95,11 @@ bool renderer::upload() {
     atlas_ = std::move(painted.atlas);
     bands_ = std::move(painted.bands);
   }
-  for (const art::canvas& page : atlas_->pages()) {
+  // A software renderer's textures are plain memory that it never loses: each painted page goes
+  // once it is copied, so the art is held twice over one page at most, not over all of them.
+  const bool never_lost = have_info && (info.flags & SDL_RENDERER_SOFTWARE);
+  for (std::size_t i = 0; i < atlas_->pages().size(); ++i) {
+    const art::canvas& page = atlas_->pages()[i];
     SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.w(), page.h());
     if (!t || SDL_UpdateTexture(t, nullptr, page.row(0), page.stride() * kBytesPerPixel) != 0) {
       std::fprintf(stderr, "kelvane: could not upload the art (%s); drawing without it\n", SDL_GetError());
@@ -103,6 +111,11 @@ bool renderer::upload() {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
     pages_.push_back(t);
+    page_sizes_.push_back({page.w(), page.h()});
+    if (never_lost) {
+      atlas_->release_pixels(i);
+      pixels_released_ = true;
+    }
   }
   return !pages_.empty();
 }
@@ -206,8 +219,8 @@ void renderer::draw_layer(const eng::draw_list& list, eng::layer lay, const SDL_
 }
 
 renderer::uv_rect renderer::uv_of(int page, int x, int y, int w, int h) const {
-  const art::canvas& p = atlas_->pages()[static_cast<std::size_t>(page)];
-  const float pw = static_cast<float>(p.w()), ph = static_cast<float>(p.h());
+  const SDL_Point& p = page_sizes_[static_cast<std::size_t>(page)];
+  const float pw = static_cast<float>(p.x), ph = static_cast<float>(p.y);
   return {static_cast<float>(x) / pw, static_cast<float>(y) / ph, static_cast<float>(x + w) / pw,
           static_cast<float>(y + h) / ph};
 }

@@ -99,7 +99,9 @@ class renderer {
   std::unique_ptr<art::atlas> atlas_;  // kept after the upload, to upload again after a device loss
   visible_bands bands_;
   std::vector<SDL_Texture*> pages_;
+  std::vector<SDL_Point> page_sizes_;  // of pages_, in pixels
   bool upload_failed_ = false;
+  bool pixels_released_ = false;  // the atlas no longer holds the pixels of pages_
   offscreen room_target_;
   SDL_Rect port_{};
   SDL_Rect bounds_{};             // what the layer being drawn may cover: the port, or the whole off-screen picture

@@ -74,6 +74,7 @@ class canvas {
     SDL_RenderFlush(sdl_);
     return surface_;
   }
+  void lose_device() { renderer_->invalidate(); }
 
  private:
   SDL_Surface* surface_;
@@ -338,6 +339,24 @@ TEST(renderer, both_paths_agree_at_a_whole_scale) {
   for (int y = 0; y < 120; ++y)
     for (int x = 0; x < 200; ++x) differing += !(pixel(a, x, y) == pixel(b, x, y));
   EXPECT_EQ(differing, 0);
+}
+
+// A software renderer lets the painted pages go once it holds its copy; should the textures
+// still be lost, the art is painted again, not drawn from emptied pages.
+TEST_P(renderer_paths, draws_the_art_again_after_its_textures_are_lost) {
+  tiny_art art;
+  canvas cv(200, 120, art.reg, GetParam());
+  const eng::camera cam = scaled_view();
+  for (const float x : {10.0f, 30.0f}) {
+    eng::draw_list list;
+    eng::draw_cmd dot = sprite_at(art.dot, x, 10);
+    dot.tint = {255, 0, 0};
+    list.push(dot);
+    SDL_Surface* s = cv.render(list, cam);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(room_pixel(s, cam, x + 1, 11), kRed) << x;
+    cv.lose_device();
+  }
 }
 
 // Off-screen, the room sits on its own pixel grid: a picture a quarter of a room pixel off lands

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "art/registry.hpp"
+#include "game/core/built_in_levels.hpp"
 #include "game/core/screen_ids.hpp"
 #include "game/core/screens.hpp"
 #include "game/core/types.hpp"
@@ -11,12 +12,11 @@
 
 namespace game {
 namespace {
-// Where the area layouts live: KELVANE_ASSETS when set, else assets/ beside the program's working
-// folder, else the source tree the program was built from.
-std::filesystem::path asset_dir() {
-  if (const char* env = std::getenv("KELVANE_ASSETS"); env && *env) return env;
-  if (std::filesystem::exists("assets/levels")) return "assets";
-  return KELVANE_ASSET_DIR;
+// A folder of layouts to read in place of the built-in ones (KELVANE_ASSETS/levels), for trying
+// out maps without building the program again; empty when unset.
+std::filesystem::path layout_override() {
+  const char* env = std::getenv("KELVANE_ASSETS");
+  return env && *env ? std::filesystem::path(env) / "levels" : std::filesystem::path();
 }
 }  // namespace
 
@@ -35,10 +35,17 @@ game_world::~game_world() = default;
 const level_data& game_world::level_for(int screen) {
   auto it = levels_.find(screen);
   if (it != levels_.end()) return *it->second;
-  std::string path = opts.level_file;
-  if (path.empty() || (opts.level_screen >= 0 && opts.level_screen != screen))
-    path = (asset_dir() / "levels" / (std::string(screen_name(screen)) + ".tmj")).string();
-  auto data = std::make_unique<level_data>(read_level(path, game::types()));
+  std::unique_ptr<level_data> data;
+  const std::string file = std::string(screen_name(screen)) + ".tmj";
+  if (!opts.level_file.empty() && (opts.level_screen < 0 || opts.level_screen == screen)) {
+    data = std::make_unique<level_data>(read_level(opts.level_file, game::types()));
+  } else if (const std::filesystem::path folder = layout_override(); !folder.empty()) {
+    data = std::make_unique<level_data>(read_level((folder / file).string(), game::types()));
+  } else {
+    const std::string_view text = built_in_level(file);
+    if (text.empty()) throw level_error(file + ": no layout for this area is built in");
+    data = std::make_unique<level_data>(parse_level(std::string(text), "levels/" + file, game::types()));
+  }
   return *levels_.emplace(screen, std::move(data)).first->second;
 }
 

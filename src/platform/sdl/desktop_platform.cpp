@@ -11,6 +11,7 @@
 #include "art/registry.hpp"
 #include "platform/renderer.hpp"
 #include "platform/sdl/mixer_audio.hpp"
+#include "platform/sdl/render_choice.hpp"
 
 namespace plat {
 namespace {
@@ -56,17 +57,25 @@ bool gl_is_software(SDL_Renderer* r) {
                      [n](std::string_view s) { return n.find(s) != std::string_view::npos; });
 }
 
+// Drawn in software, the art goes to the renderer a page at a time and each painted page is let
+// go once copied: on smaller pages less of it is held twice at once.
+constexpr int kSoftwarePageSize = 1024;
+
+// The window's surface goes to the display as it is, not through a GL texture once more.
+SDL_Renderer* software_renderer(SDL_Window* w) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+}
+
 // Accelerated when it is really so; a renderer the user names in SDL_RENDER_DRIVER is kept.
-SDL_Renderer* make_renderer(SDL_Window* w) {
+SDL_Renderer* make_renderer(SDL_Window* w, render_path path) {
+  if (path == render_path::software) return software_renderer(w);
   SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (r && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && gl_is_software(r)) {
+  if (r && path == render_path::probe && gl_is_software(r)) {
     SDL_DestroyRenderer(r);
-    r = nullptr;
-    // The window's surface goes to the display as it is, not through GL once more.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return software_renderer(w);
   }
-  if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
-  return r;
+  return r ? r : software_renderer(w);
 }
 
 // The pixel format the renderer draws in: a software renderer draws straight into the window's surface.
@@ -80,10 +89,12 @@ Uint32 target_format(SDL_Window* w, SDL_Renderer* r) {
 }  // namespace
 
 std::unique_ptr<desktop_platform> desktop_platform::open(const desktop_options& opt, std::string& error) {
-  // Painting the art takes about as long as starting SDL and making the window and its GL
-  // context: the two go on side by side, and the first draw takes the painted atlas.
-  auto painter = std::make_unique<atlas_painter>(art::catalog());
+  // Painting the art takes about as long as starting SDL and making the window and its
+  // renderer: the two go on side by side, and the first draw takes the painted atlas.
   for (const hint& h : kHints) SDL_SetHint(h.name, h.value);
+  const render_path path = choose_render_path(SDL_GetHint(SDL_HINT_RENDER_DRIVER), has_render_node());
+  auto painter = std::make_unique<atlas_painter>(
+      art::catalog(), path == render_path::software ? kSoftwarePageSize : art::atlas::default_page_size);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("no display to open a window on (") + SDL_GetError() + "); use --headless";
     return nullptr;
@@ -94,7 +105,7 @@ std::unique_ptr<desktop_platform> desktop_platform::open(const desktop_options& 
     return nullptr;
   }
   std::unique_ptr<desktop_platform> p(new desktop_platform());
-  if (!p->make_window(opt, std::move(painter), error)) return nullptr;  // the destructor shuts SDL down again
+  if (!p->make_window(opt, std::move(painter), path, error)) return nullptr;  // the destructor shuts SDL down again
   // The device opens on the sound thread while the first frames are drawn. Not before the window
   // exists: both may set SDL hints, which are not guarded against two threads adding them at once.
   p->sound_ = std::make_unique<audio_thread>([] { return std::make_unique<mixer_audio>(); });
@@ -102,14 +113,14 @@ std::unique_ptr<desktop_platform> desktop_platform::open(const desktop_options& 
 }
 
 bool desktop_platform::make_window(const desktop_options& opt, std::unique_ptr<atlas_painter> painter,
-                                   std::string& error) {
+                                   render_path path, std::string& error) {
   window_ = SDL_CreateWindow(opt.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width, opt.height,
                              SDL_WINDOW_RESIZABLE);
   if (!window_) {
     error = std::string("could not open a window (") + SDL_GetError() + "); use --headless";
     return false;
   }
-  sdl_ = make_renderer(window_);
+  sdl_ = make_renderer(window_, path);
   if (!sdl_) {
     error = std::string("could not draw in the window (") + SDL_GetError() + "); use --headless";
     return false;
@@ -150,18 +161,22 @@ void desktop_platform::poll(std::vector<eng::input_event>& out) {
     quit_ = quit_ || news.quit;
     if (news.resized) {
       read_geometry();
-      resized_ = true;
+      resized_ = redraw_ = true;
     }
-    if (news.device_reset) renderer_->invalidate();
+    if (news.device_reset) {
+      renderer_->invalidate();
+      redraw_ = true;
+    }
   }
 }
 
 bool desktop_platform::take_resized() { return std::exchange(resized_, false); }
 
-void desktop_platform::present(const eng::draw_list& list, const eng::camera& view) {
-  if (!suspended()) {
+void desktop_platform::present(const eng::draw_list& list, const eng::camera& view, bool changed) {
+  if (!suspended() && (changed || redraw_)) {
     renderer_->draw(list, view);
     SDL_RenderPresent(sdl_);
+    redraw_ = false;
   }
   pacer_.wait();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The desktop program's window: a resizable window with an accelerated renderer (SDL's software
-// renderer when there is none, or when the only GL is itself a software rasteriser), SDL_mixer
-// sound on its own thread, the system browser for web pages, and the window's events as the
-// game's input. It draws at the display's rate and never faster.
+// renderer when there is none, when no GPU can be there, when the player asks for it, or when the
+// only GL is itself a software rasteriser), SDL_mixer sound on its own thread, the system browser
+// for web pages, and the window's events as the game's input. It draws at the display's rate and never faster.
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +15,7 @@
 #include "platform/sdl/audio_thread.hpp"
 #include "platform/sdl/event_translator.hpp"
 #include "platform/sdl/frame_pacer.hpp"
+#include "platform/sdl/render_choice.hpp"
 #include "platform/sdl/sdl_web.hpp"
 
 struct SDL_Window;
@@ -49,8 +50,11 @@ class desktop_platform {
   int device_h() const { return device_h_; }
   int refresh_rate() const { return refresh_hz_; }
 
-  // Draws and shows the frame, then paces to the display. While suspended it only waits.
-  void present(const eng::draw_list& list, const eng::camera& view);
+  // Draws and shows the frame, then paces to the display. The world changes only on logic
+  // frames, half as often as a display refreshes: when nothing changed since the last frame
+  // shown (`changed` false and the window kept its size and textures), or while suspended, it
+  // only waits.
+  void present(const eng::draw_list& list, const eng::camera& view, bool changed = true);
 
   eng::audio_backend& sound() { return *sound_; }
   eng::web_service& web() { return web_; }
@@ -60,7 +64,8 @@ class desktop_platform {
 
  private:
   desktop_platform() = default;
-  bool make_window(const desktop_options& opt, std::unique_ptr<atlas_painter> painter, std::string& error);
+  bool make_window(const desktop_options& opt, std::unique_ptr<atlas_painter> painter, render_path path,
+                   std::string& error);
   void read_geometry();
 
   SDL_Window* window_ = nullptr;
@@ -73,6 +78,7 @@ class desktop_platform {
   frame_pacer pacer_{frame_pacer::default_refresh_hz};
   int device_w_ = 0, device_h_ = 0, refresh_hz_ = frame_pacer::default_refresh_hz;
   bool quit_ = false, resized_ = false;
+  bool redraw_ = true;  // the window needs drawing whatever the world did
 };
 
 }  // namespace plat

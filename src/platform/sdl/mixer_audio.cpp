@@ -3,8 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "art/registry.hpp"
@@ -13,14 +13,27 @@ namespace plat {
 namespace {
 
 constexpr int kRequestedRate = 44100;
-constexpr int kRequestedChannels = 2;
+// Every sound is mono: one channel mixes half the samples, and SDL spreads it over the speakers.
+// Only the rate may differ from what is asked for, so the mixer stays mono and in floats.
+constexpr int kRequestedChannels = 1;
 constexpr int kChunkSamples = 1024;  // about 23 ms of latency at 44.1 kHz
 constexpr char kDummyDriver[] = "dummy";
+// Each channel plays at 1/16 of full scale, so sixteen full-scale sounds sum to full scale at
+// most and SDL's mixer never saturates; the limiter's stage turns the sum back up.
+constexpr int kChannelVolume = MIX_MAX_VOLUME / mixer_audio::channel_count;
+constexpr float kBusGain = static_cast<float>(MIX_MAX_VOLUME) / kChannelVolume;
+static_assert(kChannelVolume * mixer_audio::channel_count == MIX_MAX_VOLUME);
 
 }  // namespace
 
-mixer_audio::mixer_audio(pcm_source source) : source_(std::move(source)) {
-  if (!source_) source_ = [](int sound, int rate) { return art::render(sound, rate); };
+mixer_audio::mixer_audio(pcm_source source, music_test is_music)
+    : source_(std::move(source)), is_music_(std::move(is_music)) {
+  if (!source_) source_ = [](int sound, int rate) { return art::samples(sound, rate); };
+  if (!is_music_)
+    is_music_ = [](int sound) {
+      const eng::sound_table& t = art::sounds();
+      return sound >= 0 && static_cast<std::size_t>(sound) < t.size() && t[static_cast<std::size_t>(sound)].music;
+    };
   if (open_device()) {
     open_ = true;
   } else {
@@ -37,14 +50,29 @@ mixer_audio::mixer_audio(pcm_source source) : source_(std::move(source)) {
   }
   if (!open_) return;
   Mix_AllocateChannels(channel_count);
+  Mix_Volume(-1, kChannelVolume);
   Uint16 format = 0;
   Mix_QuerySpec(&rate_, &format, &channels_);
+  limiter_ = std::make_unique<limiter>(rate_);
+  Mix_SetPostMix(&mixer_audio::finish, this);
+}
+
+// On SDL's audio thread, after the channels are summed: the bus gain back, then the limiter.
+void mixer_audio::finish(void* self, std::uint8_t* stream, int bytes) {
+  auto* m = static_cast<mixer_audio*>(self);
+  float* samples = reinterpret_cast<float*>(stream);
+  m->limiter_->process({samples, static_cast<std::size_t>(bytes) / sizeof(float)}, m->channels_, kBusGain);
 }
 
 mixer_audio::~mixer_audio() {
-  if (open_) Mix_HaltChannel(-1);
+  if (open_) {
+    Mix_HaltChannel(-1);
+    Mix_SetPostMix(nullptr, nullptr);
+  }
   for (auto& c : chunks_)
     if (c && c->mix) Mix_FreeChunk(c->mix);
+  // The dummy driver was asked for whenever the real one failed: the next device tries it again.
+  if (!open_ || fell_back_) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   if (!open_) return;
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -52,8 +80,11 @@ mixer_audio::~mixer_audio() {
 
 bool mixer_audio::open_device() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  // Mix_OpenAudio may change the rate and channel count but keeps the sample format.
-  if (Mix_OpenAudio(kRequestedRate, AUDIO_S16SYS, kRequestedChannels, kChunkSamples) == 0) return true;
+  // Float samples, summed without rounding; SDL converts to whatever the device takes, and only
+  // the rate may differ from the one asked for.
+  if (Mix_OpenAudioDevice(kRequestedRate, AUDIO_F32SYS, kRequestedChannels, kChunkSamples, nullptr,
+                          SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) == 0)
+    return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
@@ -64,16 +95,13 @@ Mix_Chunk* mixer_audio::chunk_for(int sound) {
   if (at >= chunks_.size()) chunks_.resize(at + 1);
   if (!chunks_[at]) {
     auto c = std::make_unique<chunk>();
-    const std::vector<std::int16_t> mono = source_(sound, rate_);
-    // The same sample on every output channel.
-    std::vector<std::int16_t> frames(mono.size() * static_cast<std::size_t>(channels_));
-    for (std::size_t i = 0; i < mono.size(); ++i)
-      for (int ch = 0; ch < channels_; ++ch) frames[i * static_cast<std::size_t>(channels_) + ch] = mono[i];
-    c->pcm.resize(frames.size() * sizeof(std::int16_t));
-    if (!c->pcm.empty()) {
-      std::memcpy(c->pcm.data(), frames.data(), c->pcm.size());
-      c->mix = Mix_QuickLoad_RAW(c->pcm.data(), static_cast<Uint32>(c->pcm.size()));
-    }
+    // The device is mono, so the samples are the chunk as they come: a tune is seconds long and
+    // is not copied. Never past full scale, or sixteen channels could saturate the sum after all.
+    c->pcm = source_(sound, rate_);
+    const float gain = is_music_(sound) ? music_gain : 1.0f;
+    for (float& s : c->pcm) s = std::clamp(s, -1.0f, 1.0f) * gain;
+    if (!c->pcm.empty())
+      c->mix = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c->pcm.data()), static_cast<Uint32>(c->pcm.size() * sizeof(float)));
     chunks_[at] = std::move(c);
   }
   return chunks_[at]->mix;
