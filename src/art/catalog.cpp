@@ -20,6 +20,7 @@ void add_enemy_shot_art(registry& r);  // enemy_shot_art.cpp: the enemies' shots
 void add_explosion_art(registry& r);  // explosion_art.cpp: bursts and bolts, acid, blasts, puff, ice block
 void add_shot_art(registry& r);  // shot_art.cpp: the hero's shots, muzzle flashes, sparks, smoke and fire
 void add_shot_sounds(registry& r);  // shot_sounds.cpp: the weapons' sounds and the flame loop
+void add_turret_art(registry& r);  // turret_art.cpp: the support turrets, their shots and flashes, the turret key's icons and sounds
 void add_stage_art(registry& r);  // stage_art.cpp: area backdrops, overlays, menu background, decorations, stage music
 void add_stage_sounds(registry& r);  // stage_sounds.cpp: count-down voice, wave jingles, game over, stage-clear sting
 void add_menu_button_art(registry& r);  // menu_button_art.cpp: menu plates, round buttons, toggles, links
@@ -41,6 +42,7 @@ void build_catalog(registry& r) {
   add_explosion_art(r);
   add_shot_art(r);
   add_shot_sounds(r);
+  add_turret_art(r);
   add_stage_art(r);
   add_stage_sounds(r);
   add_menu_button_art(r);

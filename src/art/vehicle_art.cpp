@@ -265,32 +265,43 @@ void paint_ball_walk(canvas& c, int frame) {
   c.outline(kInk);
 }
 
-// ---- shell drone (32 × 28, origin 16, 14) ----------------------------------------------------
+// ---- shell drone (32 × 32, origin 16, 17) ----------------------------------------------------
 
-constexpr int kShellW = 32, kShellH = 28, kShellFly = 4, kShellTurn = 6;
-constexpr pixel_box kShellBox{.l = 4, .t = 4, .r = 27, .b = 23};
+constexpr int kShellW = 32, kShellH = 32, kShellFly = 4, kShellTurn = 6;
+constexpr pixel_box kShellBox{.l = 4, .t = 7, .r = 27, .b = 26};
 
-// open: 1 fully open (flying), 0 fully closed.
+// open: 1 fully open (flying), 0 fully closed. Two armour halves hinge over a soft glowing core.
 void paint_shell(canvas& c, int frame, double open) {
   const ramp core = make_ramp(hex(0x40c8ff));
-  const ramp armour = make_ramp(hex(0xc09030));
+  const ramp armour = make_ramp(hex(0xb08a3a));
   const ramp steel = make_ramp(hex(0x6c7488));
+  constexpr int d = 3;  // everything sits 3 px down, so the raised top half stays in the picture
   // The hover jets under it, flickering.
   const rgba jet = frame % 2 == 0 ? hex(0x80e0ff) : hex(0x4090ff);
-  c.fill_rect(11, 22, 3, 2, jet);
-  c.fill_rect(18, 22, 3, 2, jet);
-  c.fill_rect(10, 19, 12, 3, steel[2]);
-  shaded_ellipse(c, 16, 13, 7, 6, core);  // the soft core
-  c.fill_rect(18, 11, 3, 2, hex(0xffffff));
-  // Two armour halves swing down over the core from above and below.
-  const int gap = static_cast<int>(std::lround(open * 7));
-  c.fill_ellipse(16, 6 - gap, 11, 6, armour[1]);
-  c.hline(7, 25, 6 - gap - 4, armour[0]);
-  c.fill_ellipse(16, 19 + gap / 2, 11, 5, armour[2]);
-  c.hline(8, 24, 19 + gap / 2, armour[1]);
+  c.fill_rect(11, 22 + d, 3, 2, jet);
+  c.fill_rect(18, 22 + d, 3, 2, jet);
+  c.fill_rect(10, 19 + d, 12, 3, steel[2]);
+  shaded_ellipse(c, 16, 13 + d, 7, 6, core);  // the soft core
+  c.fill_rect(18, 11 + d, 3, 2, hex(0xffffff));
+  const int gap = static_cast<int>(std::lround(open * 6));
+  // Top half: a dome with a sensor slit, raised by the gap.
+  const int ty = 8 + d - gap;
+  c.fill_ellipse(16, ty, 11, 5, armour[1]);
+  c.hline(8, 24, ty - 4, armour[0]);
+  c.hline(6, 26, ty + 3, armour[2]);
+  c.fill_rect(19, ty - 1, 5, 1, hex(0x101018));
+  c.set(22, ty - 1, hex(0xff5040));
+  // Bottom half: a bowl, lowered by half the gap.
+  const int by = 18 + d + gap / 2;
+  c.fill_ellipse(16, by, 11, 4, armour[2]);
+  c.hline(7, 25, by - 3, armour[1]);
+  for (int x = 9; x <= 23; x += 4) {  // rivets on both halves
+    c.set(x, ty + 1, armour[3]);
+    c.set(x + 1, by, armour[3]);
+  }
   if (open < 0.1) {  // sealed: a bright seam where the halves meet
-    c.hline(6, 26, 12, armour[0]);
-    c.hline(6, 26, 13, armour[3]);
+    c.hline(5, 27, 12 + d, armour[0]);
+    c.hline(5, 27, 13 + d, armour[3]);
   }
   c.outline(kInk);
 }
@@ -301,7 +312,7 @@ void paint_shell_open(canvas& c, int f) { paint_shell(c, f, (f + 1.0) / kShellTu
 
 // The energy shield beside a closed shell: an arc that fades as its frame (the barrier count,
 // 8 down to 1) runs out; frame 0 is never shown.
-constexpr int kBarrierW = 10, kBarrierH = 28, kBarrierFrames = 9;
+constexpr int kBarrierW = 10, kBarrierH = 32, kBarrierFrames = 9;
 void paint_barrier(canvas& c, int frame) {
   const double k = frame / 8.0;
   const ramp e = make_ramp(hex(0x70f0ff));
@@ -335,14 +346,14 @@ void paint_seeker_body(canvas& c, int frame, int size, rgba base) {
 void paint_seeker(canvas& c, int f) { paint_seeker_body(c, f, 24, hex(0xc03ab0)); }
 void paint_seeker_b(canvas& c, int f) { paint_seeker_body(c, f, 16, hex(0xe07040)); }
 
-// ---- exhaust puff (12 × 12, origin 6, 6) -----------------------------------------------------
+// ---- exhaust puff (8 × 8, origin 4, 4): it swells in play, so it starts small ---------------
 
 void paint_puff(canvas& c, int frame) {
   const ramp smoke = make_ramp(hex(0x9a96a0));
-  const int r = 3 + frame / 2;
-  c.fill_circle(6, 6, r, smoke[1]);
-  c.fill_circle(5, 5, std::max(1, r - 2), smoke[0]);
-  if (frame >= 2) c.set(6 + r - 1, 6 + r - 1, transparent);
+  const int r = 2 + frame / 2;
+  c.fill_circle(4, 4, r, smoke[1]);
+  c.fill_circle(3, 3, std::max(1, r - 1), smoke[0]);
+  if (frame >= 2) c.set(4 + r - 1, 4 + r - 1, transparent);
 }
 
 void add(registry& r, std::string_view name, int w, int h, int frames, paint_fn p, pixel_box box = {}) {
@@ -373,7 +384,7 @@ void add_vehicle_art(registry& r) {
   add(r, "sp_shell_barrier", kBarrierW, kBarrierH, kBarrierFrames, paint_barrier);
   add(r, "sp_seeker", 24, 24, kSeekerFrames, paint_seeker, {.l = 4, .t = 4, .r = 19, .b = 19});
   add(r, "sp_seekerB", 16, 16, kSeekerFrames, paint_seeker_b, {.l = 3, .t = 3, .r = 12, .b = 12});
-  add(r, "smoky_fx_2", 12, 12, 4, paint_puff);
+  add(r, "smoky_fx_2", 8, 8, 4, paint_puff);
 }
 
 }  // namespace art

@@ -1,6 +1,7 @@
 #include "game/enemies/ball_drone.hpp"
 
 #include "art/registry.hpp"
+#include "game/core/depths.hpp"
 #include "game/enemies/patrol.hpp"
 
 namespace game::enemies {
@@ -8,7 +9,6 @@ namespace {
 constexpr patrol_rules kBouncing{.platforms_solid = true};
 constexpr int kBounceMin = -12, kBounceMax = -8;  // vsp of a bounce
 constexpr double kAnim = 0.4;
-constexpr int kEnemyDepth = -5;
 }  // namespace
 
 void foe_balldrone::on_create() {

@@ -1,6 +1,7 @@
 #include "game/enemies/big_drone.hpp"
 
 #include "art/registry.hpp"
+#include "game/core/depths.hpp"
 #include "game/enemies/projectiles/enemy_shot.hpp"
 #include "game/enemies/patrol.hpp"
 
@@ -11,7 +12,6 @@ constexpr double kWaveSpeed = 6;
 constexpr double kWaveUp = 5;            // px above its origin
 constexpr int kRest = eng::kFrameRate;   // frames it stands after a landing
 constexpr double kWalkAnim = 0.3;
-constexpr int kEnemyDepth = -5;
 }  // namespace
 
 void big_drone::on_create() {

@@ -5,6 +5,7 @@
 #include "game/enemies/turret_side.hpp"
 #include "game/heroes/hero.hpp"
 #include "game/reactor/engine.hpp"
+#include "game/weapons/turret.hpp"
 
 namespace game::enemies {
 
@@ -33,13 +34,13 @@ void contact_hitbox::on_collision(eng::instance& other, eng::kind as) {
     if (h.invincible != 0) return;
     gs().health -= r.hero_damage;
     h.hit = r.hero_hit;
-  } else if (as == family(fam::target) && is_turret(other)) {
-    hurt_turret(other, r.turret_damage, r.turret_hit);
   } else if (as == eng::of<engine>()) {
     auto& e = static_cast<engine&>(other);
     if (e.hit != 0) return;
     gs().health -= r.reactor_damage;
     e.hit = r.reactor_hit;
+  } else if (as == eng::of<weapons::turret_new>()) {
+    static_cast<weapons::turret_new&>(other).hurt(r.turret_damage, r.turret_hit);
   }
 }
 

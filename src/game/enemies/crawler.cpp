@@ -1,6 +1,7 @@
 #include "game/enemies/crawler.hpp"
 
 #include "art/registry.hpp"
+#include "game/core/depths.hpp"
 #include "game/enemies/projectiles/enemy_shot.hpp"
 #include "game/enemies/shields.hpp"
 
@@ -13,7 +14,6 @@ constexpr double kHaltReach = 145;
 constexpr double kLobBack = 10, kLobUp = 5;  // px behind and above its origin
 constexpr int kLobMin = 3, kLobMax = 6;      // px a frame
 constexpr double kCrawlAnim = 0.3;
-constexpr int kEnemyDepth = -5;
 }  // namespace
 
 void crawler::on_create() {

@@ -3,9 +3,10 @@
 #include <cmath>
 
 #include "art/registry.hpp"
+#include "game/core/depths.hpp"
+#include "game/enemies/gunner_move.hpp"
 #include "game/enemies/projectiles/enemy_shot.hpp"
 #include "game/enemies/smoky_fx.hpp"
-#include "game/enemies/gunner_move.hpp"
 #include "game/heroes/block.hpp"
 #include "game/heroes/block_fake.hpp"
 
@@ -16,7 +17,6 @@ constexpr int kTurnPause = 2;  // frames after a turn in which walls are not tes
 constexpr double kClimb = 4;   // px a frame up onto a one-way platform it drives into
 constexpr int kFirstJumpMin = 50, kFirstJumpMax = 100;
 constexpr int kJumpMin = 90, kJumpMax = 180;
-constexpr int kEnemyDepth = -5;
 
 constexpr jump_rules kBike{.jump = -14, .solid_ceiling_only = false, .puffs = true};
 constexpr jump_rules kTank{.jump = -15, .solid_ceiling_only = true, .puffs = false};

@@ -24,6 +24,7 @@
 #include "game/enemies/titan.hpp"
 #include "game/heroes/block.hpp"
 #include "game/reactor/engine.hpp"
+#include "game/weapons/turret.hpp"
 
 namespace game::enemies {
 namespace {
@@ -88,8 +89,8 @@ void register_types(eng::type_registry& r) {
 }
 
 // Enemies answer the four attack classes and, where they have a crash value, run into the
-// reactor; the hitboxes touch the hero and, for the titan's, the reactor. Shields meet the
-// shots they stop; enemy projectiles meet what they hurt or stop.
+// reactor; the hitboxes touch the hero, the support turret and, for the titan's, the reactor.
+// Shields meet the shots they stop; enemy projectiles meet what they hurt or stop.
 void connect_types(eng::type_registry& r) {
   eng::each_row_type<patrol_drone_of>(kDrones, [&r](int t, const drone_row& d) {
     answers_attacks(r, t);
@@ -111,7 +112,7 @@ void connect_types(eng::type_registry& r) {
   });
   eng::each_row_type<contact_hitbox_of>(kHitboxes, [&r](int t, const hitbox_row& h) {
     r.collides(t, family(fam::player));
-    r.collides(t, family(fam::target));  // the turret
+    r.collides(t, eng::of<weapons::turret_new>());
     if (h.reactor_damage > 0) r.collides(t, eng::of<engine>());
   });
   eng::each_row_type<projectile_of>(kEnemyShots, [&r](int t, const enemy_shot_row& s) {

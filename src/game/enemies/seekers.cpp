@@ -1,6 +1,7 @@
 #include "game/enemies/seekers.hpp"
 
 #include "art/registry.hpp"
+#include "game/core/depths.hpp"
 #include "game/enemies/turret_side.hpp"
 #include "game/heroes/hero.hpp"
 
@@ -8,7 +9,7 @@ namespace game::enemies {
 namespace {
 constexpr double kDeadZone = 5;  // px on an axis within which it does not move on that axis
 constexpr double kAnim = 0.5;
-constexpr int kEnemyDepth = -6;  // flyers in front of the walkers
+constexpr int kFlyerDepth = kEnemyDepth - 1;  // flyers in front of the walkers
 
 double toward(double from, double to, double speed) {
   if (!(linear_distance(from, to) > kDeadZone)) return from;
@@ -20,7 +21,7 @@ void seeker::on_create() {
   sprite_index = art::pic(look().look);
   mask_index = sprite_index;
   image_speed = kAnim;
-  depth = kEnemyDepth;
+  depth = kFlyerDepth;
   enemy::on_create();
 }
 

@@ -1,6 +1,7 @@
 #include "game/enemies/shell_seeker.hpp"
 
 #include "art/registry.hpp"
+#include "game/core/depths.hpp"
 #include "game/enemies/patrol.hpp"
 #include "game/reactor/engine.hpp"
 #include "game/weapons/attack.hpp"
@@ -16,7 +17,6 @@ constexpr double kFlyAnim = 0.4;
 constexpr int kBarrier = 8;         // frames the shield shows after a contact
 constexpr double kBarrierSide = 14; // px to each side
 constexpr double kBarrierAlpha = 0.7;
-constexpr int kEnemyDepth = -5;
 
 struct shell_look {
   std::string_view fly, closing, closed, opening, barrier;

@@ -1,6 +1,7 @@
 #include "game/enemies/smoky_fx.hpp"
 
 #include "art/registry.hpp"
+#include "game/core/depths.hpp"
 
 namespace game::enemies {
 namespace {
@@ -10,7 +11,7 @@ constexpr double kGrow = 0.12;     // of its first size, on both axes, every ste
 constexpr double kRise = 1.7;      // px a step
 constexpr double kFade = 0.15;     // opacity a step
 constexpr double kAnim = 0.25;
-constexpr int kPuffDepth = -4;     // behind the bike
+constexpr int kPuffDepth = kEnemyDepth + 1;  // behind the bike
 }  // namespace
 
 void smoky_fx_2::on_create() {

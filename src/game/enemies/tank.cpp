@@ -1,6 +1,7 @@
 #include "game/enemies/tank.hpp"
 
 #include "art/registry.hpp"
+#include "game/core/depths.hpp"
 #include "game/enemies/projectiles/enemy_shot.hpp"
 
 namespace game::enemies {
@@ -12,7 +13,6 @@ constexpr double kHaltReach = 125;     // px across the reactor
 constexpr double kMuzzle = 10;         // px ahead of its origin
 constexpr double kShellSpeed = 6;
 constexpr double kTrackAnim = 0.4;
-constexpr int kEnemyDepth = -5;
 
 struct tank_look {
   std::string_view drive, drive_fire, stand, stand_fire;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art/registry.hpp"
+#include "game/core/depths.hpp"
 #include "game/core/sfx.hpp"
 #include "game/enemies/gunner_move.hpp"
 #include "game/heroes/hero.hpp"
@@ -17,7 +18,6 @@ constexpr double kBand = 40;       // px up or down within which a target ahead 
 constexpr double kBoxHeight = 2;   // the hitbox is twice the outline's height
 constexpr int kLaserPriority = 8;
 constexpr double kWalkAnim = 0.25;
-constexpr int kEnemyDepth = -5;
 
 // The beam: a cone from its head to a foot that runs forward 4 px a frame.
 constexpr double kFootRun = 4, kFootFar = 160;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "art/registry.hpp"
+#include "engine/field_lookup.hpp"
 #include "engine/memory_storage.hpp"
 #include "game/core/game_world.hpp"
 #include "game/core/types.hpp"
@@ -82,22 +83,6 @@ inline constexpr std::string_view kStoppedPiercing[] = {"bullet_n", "bullet_flan
 // The heavy gunner reads its own row: 30 off a freezing shot, a hit flash of 5.
 inline constexpr std::string_view kHeavy = "heavy_gunner";
 
-// The support turret as the enemy side knows it: a target with `hp` and `hit` under the
-// turret's type name, standing where it is put, until the turret itself is built.
-class turret_stand_in final : public object {
- public:
-  void on_create() override {
-    sprite_index = art::pic("ice_block");
-    image_speed = 0;
-  }
-  void fields(eng::field_visitor& v) override {
-    v.field("hp", hp);
-    v.field("hit", hit);
-  }
-  eng::real hp = 20;
-  int hit = 0;
-};
-
 inline const eng::type_registry& enemy_test_types() {
   static const eng::type_registry r = [] {
     eng::type_registry t = game::types();
@@ -114,8 +99,6 @@ inline const eng::type_registry& enemy_test_types() {
     t.collides(t.add<parry_stand_in>(std::string(kParry)), family(fam::foe_bullet));
     if (t.find("slash_blade") < 0)
       t.collides(t.add<blade_stand_in>("slash_blade", {fid(fam::piercing_bullet)}), family(fam::foe_bullet));
-    if (t.find(enemies::kTurretType) < 0)
-      t.add<turret_stand_in>(std::string(enemies::kTurretType), {fid(fam::target)});
     return t;
   }();
   return r;
@@ -179,8 +162,12 @@ struct enemy_stage {
   }
 
   engine& reactor(double x) { return spawn<engine>(x, kFloorY - 32); }
-  // The turret's stand-in (or the turret, once it is built) on the floor.
-  eng::instance& turret(double x) { return spawn(enemies::kTurretType, x, kFloorY - 12); }
+  // A support turret on the floor that only stands and takes hits: it never fires back.
+  eng::instance& turret(double x) {
+    eng::instance& t = spawn(enemies::kTurretType, x, kFloorY - 12);
+    eng::set_number_field(t, "nospark", 1000000);
+    return t;
+  }
 
   template <class Shot>
   Shot& shot(double x, double y, double damage, double duration) {

@@ -29,6 +29,24 @@ TEST(Titan, ItsBeamCounterRunsDownWithNoHeroWhileItStandsStill) {
   EXPECT_DOUBLE_EQ(t.x, 240);
 }
 
+TEST(Titan, DecidesThenWalksOnItsFlagsFromTheNextStep) {
+  enemy_stage s;
+  s.floor();
+  s.hero(60);
+  enemy& t = titan(s, 300);
+  eng::set_number_field(t, "timer2", 1000);
+  s.run();  // decide: a walk state, the flags not yet raised
+  const int walk = static_cast<int>(number(t, "stato"));
+  EXPECT_TRUE(walk == 2 || walk == 3) << walk;
+  EXPECT_DOUBLE_EQ(t.x, 300);
+  EXPECT_EQ(number(t, "LEFT") + number(t, "RIGHT"), 0);
+  s.run();
+  EXPECT_EQ(number(t, "LEFT"), walk == 2 ? 1 : 0);
+  EXPECT_EQ(number(t, "RIGHT"), walk == 3 ? 1 : 0);
+  EXPECT_DOUBLE_EQ(t.x, walk == 3 ? 301 : 299);
+  EXPECT_EQ(t.facing(), walk == 3 ? 1 : -1);
+}
+
 struct trigger_case {
   double dy;    // target above (+) or below (−)
   double side;  // ahead (+) or behind (−)
