@@ -2,11 +2,13 @@
 // 2 seconds, wave 1 from the sixth second, the first spawns standing at the area's own L and R.
 // And a whole stage on a test map that pens the spawns and holds off the flyers
 // (tests/data/levels/penned_stage.tmj): all seventeen phases in order with their lengths, the
-// scoreboard after the closing, and the score in the save file's table.
+// scoreboard after the closing, the score in the save file's table and, on a phone, posted to
+// the area's board.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -110,6 +112,8 @@ TEST(WholeStage, SeventeenPhasesToTheScoreboardAndTheBestFive) {
   o.level = (fs::path(KELVANE_TEST_DATA) / "levels" / "penned_stage.tmj").string();
   o.frames = total + 5;
   o.trace = (dir / "trace.csv").string();
+  o.platform = "android";
+  o.service_log = (dir / "services.txt").string();
   ASSERT_EQ(run(o), 0);
   const auto t = read_trace_table(slurp(o.trace));
 
@@ -147,6 +151,16 @@ TEST(WholeStage, SeventeenPhasesToTheScoreboardAndTheBestFive) {
   EXPECT_EQ(back.best_score[0][0], last_score + 1000);
   EXPECT_EQ(back.score_char[0][0], 4);
   EXPECT_EQ(back.best_score[0][1], 1000) << "the old best moved down";
+
+  // Posted once, to area 1's board, on the closing's bonus frame a second after the last pause.
+  std::vector<std::string> posts;
+  std::istringstream log(slurp(o.service_log));
+  for (std::string line; std::getline(log, line);)
+    if (line.find("post_score") != std::string::npos) posts.push_back(line);
+  const long bonus_frame = total - kLengths.back() + kSecond - 1;
+  std::ostringstream want;
+  want << bonus_frame << " leaderboard post_score board-android-1 " << back.best_score[0][0];
+  EXPECT_EQ(posts, std::vector<std::string>{want.str()});
 }
 
 }  // namespace
