@@ -112,6 +112,29 @@ TEST(LastChance, TimeOutKillsWhatIsThereWithItsDeath) {
   }
 }
 
+// With sound effects off the outcome is silent and leaves the track playing, except area 3's
+// time-out, which pauses every sound whatever the switch.
+TEST(LastChance, SoundEffectsOff) {
+  struct quiet_case {
+    int area;
+    bool enemy;
+    bool track_paused;
+  };
+  for (const quiet_case& c : {quiet_case{1, false, false}, quiet_case{1, true, false}, quiet_case{2, true, true}}) {
+    wave_world s(c.area);
+    s.gs().sfx_on = 0;
+    s.at(last_at(0));
+    s.d->last_time[0] = 0;
+    const eng::sound_id track = art::snd(kAreas[static_cast<std::size_t>(c.area)].music);
+    s.w().sound().play(track, 8, true);
+    if (c.enemy) s.spawn("foe_drone", 300, 150);
+    s.run();
+    EXPECT_EQ(s.d->stato, pause_at(0));
+    EXPECT_EQ(s.w().sound().started_this_frame().size(), 0u) << c.area;
+    EXPECT_EQ(s.w().sound().voices().at(0).paused, c.track_paused) << c.area << " " << c.enemy;
+  }
+}
+
 struct reward_case {
   const char* label;
   int wave;
