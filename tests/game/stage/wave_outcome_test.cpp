@@ -327,9 +327,12 @@ TEST(Director, CreationAndMapFields) {
   s.place(R"({"width": 36, "height": 20, "tilewidth": 16, "tileheight": 16, "layers": [
     {"type": "objectgroup", "name": "play", "objects": [
       {"id": 1, "name": "director", "type": "wave_generator_st3", "x": 0, "y": 0, "point": true,
-       "properties": [{"name": "stato", "type": "int", "value": 14}, {"name": "infratimer", "type": "int", "value": 240},
-                      {"name": "timer_seeker0", "type": "int", "value": 9}, {"name": "timer_seeker1", "type": "int", "value": 8},
-                      {"name": "perfect", "type": "int", "value": 1}, {"name": "kill_all", "type": "int", "value": 0}]}]}]})");
+       "properties": [{"name": "stato", "type": "int", "value": 14},
+                      {"name": "infratimer", "type": "int", "value": 240},
+                      {"name": "timer_seeker0", "type": "int", "value": 9},
+                      {"name": "timer_seeker1", "type": "int", "value": 8},
+                      {"name": "perfect", "type": "int", "value": 1},
+                      {"name": "kill_all", "type": "int", "value": 0}]}]}]})");
   auto* d = static_cast<wave_generator*>(s.first("wave_generator_st3"));
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(s.gs().last_room, 2);
