@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "art/registry.hpp"
+#include "engine/field_lookup.hpp"
 #include "engine/memory_storage.hpp"
 #include "game/core/game_world.hpp"
 #include "game/core/types.hpp"
