@@ -13,6 +13,8 @@ void add_control_art(registry& r);  // control_art.cpp: touch buttons, joystick 
 void add_reactor_art(registry& r);  // reactor_art.cpp: reactor, explosions, energy cell, HUD gauges, alarm, chime
 void add_enemy_art(registry& r);  // enemy_art.cpp: the patrol drones, enemy hit and death sounds
 void add_explosion_art(registry& r);  // explosion_art.cpp: bursts and bolts, acid, blasts, puff, ice block
+void add_shot_art(registry& r);  // shot_art.cpp: the hero's shots, muzzle flashes, sparks, smoke and fire
+void add_shot_sounds(registry& r);  // shot_sounds.cpp: the weapons' sounds and the flame loop
 void add_stage_art(registry& r);  // stage_art.cpp: area backdrops, overlays, menu background, decorations, stage music
 
 void build_catalog(registry& r) {
@@ -24,6 +26,8 @@ void build_catalog(registry& r) {
   add_reactor_art(r);
   add_enemy_art(r);
   add_explosion_art(r);
+  add_shot_art(r);
+  add_shot_sounds(r);
   add_stage_art(r);
 }
 

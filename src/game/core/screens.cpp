@@ -177,6 +177,7 @@ constexpr int kStageMusicPriority = 8;
 void area_start(eng::world& w) {
   auto& gs = G(w).gs;
   const int area = area_index(w.room());
+  gs.g_shake = 0;  // a shell that was exploding when the last stage ended left its shake behind
   release_textures(w);                                                  // 1
   show_advert(w);                                                       // 2
   gs.startVX = std::abs(gs.disx / gs.scale - w.room_width() / 2);       // 3

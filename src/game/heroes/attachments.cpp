@@ -12,12 +12,6 @@ void shape_rocket::on_create() {
   depth = kHeroDepth - 1;
 }
 
-void slasher_roll::on_create() {
-  static const eng::sprite_id roll = art::pic("sp_elita_roll");
-  sprite_index = roll;
-  depth = kHeroDepth;
-}
-
 void shield_nick::on_create() {
   static const eng::sprite_id glow = art::pic("sp_nic_shield_fx");
   sprite_index = glow;

@@ -1,8 +1,8 @@
 #pragma once
 // The objects two heroes carry with them, created with the hero and pointing back at it through
-// `ref`: Elita's arm rocket and the slasher of her roll, Nick's shield. What they do in play
-// comes with the arsenal, the shots and the specials; until those are built they only exist,
-// switched on and off by their hero.
+// `ref`: Elita's arm rocket and Nick's shield (her roll's slasher is a shot, among the shots).
+// What they do in play comes with the arsenal and the specials; until those are built they only
+// exist, switched on and off by their hero.
 #include "game/core/object.hpp"
 
 namespace game::heroes {
@@ -14,21 +14,6 @@ class shape_rocket : public object {
   void on_create() override;
   void fields(eng::field_visitor& v) override { v.field("ref", ref); }
   eng::handle ref;
-};
-
-// Elita's roll as an attack of the slasher class: it keeps her position and hurts enemies while
-// she shows her roll picture. That frame comes with the shots; not built yet.
-class slasher_roll : public object {
- public:
-  void on_create() override;
-  void fields(eng::field_visitor& v) override {
-    v.field("ref", ref);
-    v.field("damage", damage);
-    v.field("duration", duration);
-  }
-  eng::handle ref;
-  eng::real damage = 0;
-  eng::real duration = 0;
 };
 
 // Nick's shield, active while he ducks. Standing in front of him and cancelling enemy shots

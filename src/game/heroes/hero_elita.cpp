@@ -1,6 +1,7 @@
 #include "game/heroes/hero_elita.hpp"
 
 #include "game/heroes/attachments.hpp"
+#include "game/weapons/slasher.hpp"
 
 namespace game::heroes {
 namespace {
@@ -27,7 +28,7 @@ const slot_shots& Hero_elita::shots() const { return kShots; }
 // Both wait switched off until her weapon or her roll needs them.
 void Hero_elita::create_attachments() {
   auto* r = attach<shape_rocket>(*this);
-  auto* s = attach<slasher_roll>(*this);
+  auto* s = attach<weapons::slasher_shot>(*this);
   rocket = r->self();
   slash = s->self();
   w().deactivate(*r);

@@ -47,7 +47,6 @@ void register_hero_types(eng::type_registry& r) {
   r.add<particle_shadow>("particle_shadow");
   r.add<particle_blade>("particle_blade");
   r.add<shape_rocket>("shape_rocket");
-  r.add<slasher_roll>("slasher_roll", {fid(fam::slasher)});
   r.add<shield_nick>("shield_nick");
 }
 

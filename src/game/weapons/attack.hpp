@@ -35,6 +35,7 @@ struct throttle_row {
   double reduced;  // R
   double rearm;    // N
   double step;     // S
+  bool every_contact = false;  // re-arms on every frame of contact (the roll): once per touch
 };
 
 struct contact_throttle {
@@ -51,7 +52,7 @@ struct contact_throttle {
   }
   // On touching an enemy (or whatever the shot counts as a hit).
   void on_contact(const throttle_row& t) {
-    if (armed) free = t.rearm;
+    if (armed || t.every_contact) free = t.rearm;
   }
 };
 

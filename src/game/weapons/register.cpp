@@ -9,8 +9,12 @@
 
 namespace game::weapons {
 
+void register_shot_types(eng::type_registry& r);  // register_shots.cpp
+void connect_shot_types(eng::type_registry& r);
+
 // The bolts pass through enemies: the enemy side treats them as piercing shots.
 void register_types(eng::type_registry& r) {
+  register_shot_types(r);
   eng::add_rows<burst_of>(r, kBursts, &burst_row::burst);
   eng::add_rows<bolt_of>(r, kBursts, &burst_row::bolt, {fid(fam::piercing_bullet)});
   r.add<exp_acid>("exp_acid");
@@ -23,6 +27,7 @@ void register_types(eng::type_registry& r) {
 // Bolts re-arm on enemies and, for the burst that hurts everybody, hurt the hero; acid burns
 // both; blasts hurt the hero only. Nothing here touches the reactor.
 void connect_types(eng::type_registry& r) {
+  connect_shot_types(r);
   eng::each_row_type<bolt_of>(kBursts, [&r](int t, const burst_row& b) {
     r.collides(t, family(fam::foe));
     if (b.hurts_hero) r.collides(t, family(fam::player));

@@ -6,6 +6,7 @@
 
 #include "art/registry.hpp"
 #include "fixture.hpp"
+#include "game/weapons/slasher.hpp"
 #include "game/heroes/attachments.hpp"
 #include "game/heroes/generator_hero.hpp"
 #include "game/heroes/hero_nick.hpp"
@@ -89,7 +90,7 @@ TEST(Elita, CarriesHerRocketAndRollSwitchedOffAndPointingBack) {
   hero_stage s;
   auto& h = s.hero(100, 100);
   auto* rocket = s.w().get_as<heroes::shape_rocket>(h.rocket);
-  auto* slash = s.w().get_as<heroes::slasher_roll>(h.slash);
+  auto* slash = dynamic_cast<weapons::slasher*>(s.w().get(h.slash));
   ASSERT_NE(rocket, nullptr);
   ASSERT_NE(slash, nullptr);
   EXPECT_FALSE(rocket->active());
