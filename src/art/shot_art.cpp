@@ -323,39 +323,38 @@ void paint_part_fire(canvas& c, int frame) {
 }  // namespace
 
 void add_shot_art(registry& r) {
-  r.picture("bullet_standard", 12, 6, 6, 3, 1, paint_standard);
-  r.picture("bullet_gaitling", 10, 4, 5, 2, 1, paint_gatling);
+  r.picture({.name = "bullet_standard", .w = 12, .h = 6, .ox = 6, .oy = 3, .frames = 1, .paint = paint_standard});
+  r.picture({.name = "bullet_gaitling", .w = 10, .h = 4, .ox = 5, .oy = 2, .frames = 1, .paint = paint_gatling});
   [&r]<std::size_t... H>(std::index_sequence<H...>) {
-    (r.picture(std::string("bullet_machineg") + kHeroTints[H].suffix, 10, 4, 5, 2, 1, paint_tracer<H>), ...);
-    (r.picture(std::string("bullet_shell") + kHeroTints[H].suffix, 12, 8, 6, 4, 1, paint_shell<H>), ...);
-    (r.picture(std::string("bullet_flank") + kHeroTints[H].suffix, 5, 5, 2.5, 2.5, 1, paint_pellet<H>), ...);
+    (r.picture({.name = std::string("bullet_machineg") + kHeroTints[H].suffix, .w = 10, .h = 4, .ox = 5, .oy = 2, .frames = 1, .paint = paint_tracer<H>}), ...);
+    (r.picture({.name = std::string("bullet_shell") + kHeroTints[H].suffix, .w = 12, .h = 8, .ox = 6, .oy = 4, .frames = 1, .paint = paint_shell<H>}), ...);
+    (r.picture({.name = std::string("bullet_flank") + kHeroTints[H].suffix, .w = 5, .h = 5, .ox = 2.5, .oy = 2.5, .frames = 1, .paint = paint_pellet<H>}), ...);
   }(std::make_index_sequence<kHeroTints.size()>{});
-  r.picture("sp_missile_exp", 32, 32, 16, 16, kMissileExpFrames,
-            paint_glow<kFire, kMissileExpFrames, 9, 61>, 3, 3, 28, 28);
-  r.picture("bull_norm_hit", 12, 12, 6, 6, kFlashFrames, paint_flash<kWarm>);
-  r.picture("bullet_n", 14, 6, 7, 3, 2, paint_needle);
-  r.picture("bullet_rail", 8, 6, 0, 3, 1, paint_rail);  // origin at the tail: it stretches ahead
-  r.picture("bullet_shock", 16, 30, 8, 15, 3, paint_shock, 2, 1, 13, 28);
-  r.picture("bullet_ice", 10, 6, 5, 3, 1, paint_ice_shot);
-  r.picture("ice_particle", 3, 3, 1.5, 1.5, 1, paint_ice_particle);
-  r.picture("flame_spray", 20, 20, 10, 10, kFlameFrames, paint_flame, 4, 4, 15, 15);
-  r.picture("flame_tail", 16, 16, 8, 14, 6, paint_flame_tail, 2, 4, 13, 15);
-  r.picture("bullet_ni", 12, 5, 6, 2.5, 1, paint_ni);
-  r.picture("bullet_ni_side", 8, 4, 4, 2, 1, paint_ni_side);
-  r.picture("bullet_z", 10, 10, 5, 5, 1, paint_z);
-  r.picture("bullet_shuri", 12, 12, 6, 6, 2, paint_shuri, 2, 2, 9, 9);
-  r.picture("nail_storm", 10, 3, 5, 1.5, 1, paint_nail);
-  r.picture("slash_blade", 22, 40, 6, 20, kBladeFrames, paint_blade, 2, 2, 20, 37);
+  r.picture({.name = "sp_missile_exp", .w = 32, .h = 32, .ox = 16, .oy = 16, .frames = kMissileExpFrames, .paint = paint_glow<kFire, kMissileExpFrames, 9, 61>, .box = {.l = 3, .t = 3, .r = 28, .b = 28}});
+  r.picture({.name = "bull_norm_hit", .w = 12, .h = 12, .ox = 6, .oy = 6, .frames = kFlashFrames, .paint = paint_flash<kWarm>});
+  r.picture({.name = "bullet_n", .w = 14, .h = 6, .ox = 7, .oy = 3, .frames = 2, .paint = paint_needle});
+  r.picture({.name = "bullet_rail", .w = 8, .h = 6, .ox = 0, .oy = 3, .frames = 1, .paint = paint_rail});  // origin at the tail: it stretches ahead
+  r.picture({.name = "bullet_shock", .w = 16, .h = 30, .ox = 8, .oy = 15, .frames = 3, .paint = paint_shock, .box = {.l = 2, .t = 1, .r = 13, .b = 28}});
+  r.picture({.name = "bullet_ice", .w = 10, .h = 6, .ox = 5, .oy = 3, .frames = 1, .paint = paint_ice_shot});
+  r.picture({.name = "ice_particle", .w = 3, .h = 3, .ox = 1.5, .oy = 1.5, .frames = 1, .paint = paint_ice_particle});
+  r.picture({.name = "flame_spray", .w = 20, .h = 20, .ox = 10, .oy = 10, .frames = kFlameFrames, .paint = paint_flame, .box = {.l = 4, .t = 4, .r = 15, .b = 15}});
+  r.picture({.name = "flame_tail", .w = 16, .h = 16, .ox = 8, .oy = 14, .frames = 6, .paint = paint_flame_tail, .box = {.l = 2, .t = 4, .r = 13, .b = 15}});
+  r.picture({.name = "bullet_ni", .w = 12, .h = 5, .ox = 6, .oy = 2.5, .frames = 1, .paint = paint_ni});
+  r.picture({.name = "bullet_ni_side", .w = 8, .h = 4, .ox = 4, .oy = 2, .frames = 1, .paint = paint_ni_side});
+  r.picture({.name = "bullet_z", .w = 10, .h = 10, .ox = 5, .oy = 5, .frames = 1, .paint = paint_z});
+  r.picture({.name = "bullet_shuri", .w = 12, .h = 12, .ox = 6, .oy = 6, .frames = 2, .paint = paint_shuri, .box = {.l = 2, .t = 2, .r = 9, .b = 9}});
+  r.picture({.name = "nail_storm", .w = 10, .h = 3, .ox = 5, .oy = 1.5, .frames = 1, .paint = paint_nail});
+  r.picture({.name = "slash_blade", .w = 22, .h = 40, .ox = 6, .oy = 20, .frames = kBladeFrames, .paint = paint_blade, .box = {.l = 2, .t = 2, .r = 20, .b = 37}});
 
-  r.picture("flash", 12, 12, 6, 6, kFlashFrames, paint_flash<kElitaFlash>);
-  r.picture("flash_zeta", 12, 12, 6, 6, kFlashFrames, paint_flash<kZetaFlash>);
-  r.picture("flash_neva", 12, 12, 6, 6, kFlashFrames, paint_flash<kNevaFlash>);
-  r.picture("flash_oni", 12, 12, 6, 6, kFlashFrames, paint_flash<kCrimson>);  // Oni's flash and his own
-  r.picture("slash_fx", 16, 16, 8, 8, kSparkFrames, paint_glow<kCrimson, kSparkFrames, 5, 65>);
-  r.picture("mini_explosion", 14, 14, 7, 7, kPuffFrames, paint_glow<kWarm, kPuffFrames, 0, 67>);
-  r.picture("smoke", 12, 12, 6, 6, kSmokeFrames, paint_glow<kSmoke, kSmokeFrames, 0, 69>);
-  r.picture("part_fire", 10, 10, 5, 5, 2, paint_part_fire);
-  r.picture("part_fire2", 10, 10, 5, 5, kFire2Frames, paint_glow<kFire, kFire2Frames, 4, 73>);
+  r.picture({.name = "flash", .w = 12, .h = 12, .ox = 6, .oy = 6, .frames = kFlashFrames, .paint = paint_flash<kElitaFlash>});
+  r.picture({.name = "flash_zeta", .w = 12, .h = 12, .ox = 6, .oy = 6, .frames = kFlashFrames, .paint = paint_flash<kZetaFlash>});
+  r.picture({.name = "flash_neva", .w = 12, .h = 12, .ox = 6, .oy = 6, .frames = kFlashFrames, .paint = paint_flash<kNevaFlash>});
+  r.picture({.name = "flash_oni", .w = 12, .h = 12, .ox = 6, .oy = 6, .frames = kFlashFrames, .paint = paint_flash<kCrimson>});  // Oni's flash and his own
+  r.picture({.name = "slash_fx", .w = 16, .h = 16, .ox = 8, .oy = 8, .frames = kSparkFrames, .paint = paint_glow<kCrimson, kSparkFrames, 5, 65>});
+  r.picture({.name = "mini_explosion", .w = 14, .h = 14, .ox = 7, .oy = 7, .frames = kPuffFrames, .paint = paint_glow<kWarm, kPuffFrames, 0, 67>});
+  r.picture({.name = "smoke", .w = 12, .h = 12, .ox = 6, .oy = 6, .frames = kSmokeFrames, .paint = paint_glow<kSmoke, kSmokeFrames, 0, 69>});
+  r.picture({.name = "part_fire", .w = 10, .h = 10, .ox = 5, .oy = 5, .frames = 2, .paint = paint_part_fire});
+  r.picture({.name = "part_fire2", .w = 10, .h = 10, .ox = 5, .oy = 5, .frames = kFire2Frames, .paint = paint_glow<kFire, kFire2Frames, 4, 73>});
 }
 
 }  // namespace art
