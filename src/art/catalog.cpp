@@ -16,6 +16,7 @@ void add_explosion_art(registry& r);  // explosion_art.cpp: bursts and bolts, ac
 void add_shot_art(registry& r);  // shot_art.cpp: the hero's shots, muzzle flashes, sparks, smoke and fire
 void add_shot_sounds(registry& r);  // shot_sounds.cpp: the weapons' sounds and the flame loop
 void add_stage_art(registry& r);  // stage_art.cpp: area backdrops, overlays, menu background, decorations, stage music
+void add_special_art(registry& r);  // special_art.cpp: the specials' beam, sparks, star and bomb, their sounds; special poses
 
 void build_catalog(registry& r) {
   add_font_art(r);
@@ -29,6 +30,7 @@ void build_catalog(registry& r) {
   add_shot_art(r);
   add_shot_sounds(r);
   add_stage_art(r);
+  add_special_art(r);
 }
 
 }  // namespace art

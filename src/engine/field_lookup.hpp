@@ -37,4 +37,44 @@ inline std::optional<double> number_field(instance& i, std::string_view name) {
   return l.value;
 }
 
+// Writes one named number of an object's fields, for objects that touch a family by a field its
+// members share (a shield that ends any enemy projectile by its `duration`).
+class number_setter final : public field_visitor {
+ public:
+  number_setter(std::string_view name, double value) : name_(name), value_(value) {}
+  bool done = false;
+  void field(const char* n, double& v) override {
+    if (take(n)) v = value_;
+  }
+  void field(const char* n, real& v) override {
+    if (take(n)) v = value_;
+  }
+  void field(const char* n, int& v) override {
+    if (take(n)) v = static_cast<int>(value_);
+  }
+  void field(const char*, bool&) override {}
+  void field(const char*, std::string&) override {}
+  void field(const char*, handle&) override {}
+  void field(const char*, std::span<int>) override {}
+  void field(const char*, std::span<double>) override {}
+  void field(const char*, int*, int, int) override {}
+  void field(const char*, double*, int, int) override {}
+
+ private:
+  bool take(const char* n) {
+    if (done || name_ != n) return false;
+    done = true;
+    return true;
+  }
+  std::string_view name_;
+  double value_;
+};
+
+// False when the object has no number of that name.
+inline bool set_number_field(instance& i, std::string_view name, double value) {
+  number_setter s(name, value);
+  i.fields(s);
+  return s.done;
+}
+
 }  // namespace eng

@@ -11,10 +11,13 @@ namespace game::weapons {
 
 void register_shot_types(eng::type_registry& r);  // register_shots.cpp
 void connect_shot_types(eng::type_registry& r);
+void register_special_types(eng::type_registry& r);  // register_specials.cpp
+void connect_special_types(eng::type_registry& r);
 
 // The bolts pass through enemies: the enemy side treats them as piercing shots.
 void register_types(eng::type_registry& r) {
   register_shot_types(r);
+  register_special_types(r);
   eng::add_rows<burst_of>(r, kBursts, &burst_row::burst);
   eng::add_rows<bolt_of>(r, kBursts, &burst_row::bolt, {fid(fam::piercing_bullet)});
   r.add<exp_acid>("exp_acid");
@@ -28,6 +31,7 @@ void register_types(eng::type_registry& r) {
 // both; blasts hurt the hero only. Nothing here touches the reactor.
 void connect_types(eng::type_registry& r) {
   connect_shot_types(r);
+  connect_special_types(r);
   eng::each_row_type<bolt_of>(kBursts, [&r](int t, const burst_row& b) {
     r.collides(t, family(fam::foe));
     if (b.hurts_hero) r.collides(t, family(fam::player));
