@@ -30,12 +30,14 @@ constexpr heat kBeam{hex(0xffffff), hex(0xfff2a0), hex(0xffb030), hex(0x7a3008)}
 constexpr heat kSpark{hex(0xffffff), hex(0xf0c8ff), hex(0xb060ff), hex(0x3a0c6a)};
 
 // ---------------------------------------------------------------------------------------------
-// The beam: 24 px a piece, its axis on the middle row. Frame f of 8 is how far its light has
-// swelled: a thin hot line at 0, the full width at 7.
-constexpr int kBeamW = 24, kBeamH = 24, kBeamFrames = 8;
+// The beam: 24 px a piece, its axis on the middle row, as tall as a hero so that from Neva's
+// chest it reaches what stands on the ground. Frame f of 4 is how far its light has swelled:
+// a hot line at 0, the full width at 3. Four frames, so that in its last ten frames the beam
+// can wind its light back down and still fade out.
+constexpr int kBeamW = 24, kBeamH = 48, kBeamFrames = 4;
 constexpr double kBeamMid = kBeamH / 2.0 - 0.5;
 
-double beam_half(int frame) { return 2.0 + 8.0 * frame / (kBeamFrames - 1); }
+double beam_half(int frame) { return 5.0 + 17.0 * frame / (kBeamFrames - 1); }
 
 // One column of the beam at half height `half`: bands from the edge in to the core, with a
 // ripple running along it so the beam seems to flow forward.
@@ -60,7 +62,7 @@ void paint_beam_middle(canvas& c, int frame) {
 void paint_beam_start(canvas& c, int frame) {
   const double full = beam_half(frame);
   for (int x = 0; x < kBeamW; ++x) beam_column(c, x, full * (0.55 + 0.45 * x / (kBeamW - 1.0)), frame);
-  const int r = 3 + frame / 2;
+  const int r = 4 + frame * 2;
   c.fill_circle(r, int(kBeamMid), r, kBeam.body);
   c.fill_circle(r, int(kBeamMid), std::max(1, r - 2), kBeam.core);
 }
@@ -172,7 +174,7 @@ constexpr sound_recipe kBombThump{.wave = waveform::triangle, .attack = 0.002, .
 
 void add_special_art(registry& r) {
   // The beam's origin sits at each piece's near end, on its axis; the game mirrors by the facing.
-  const pixel_box beam_box{.l = 0, .t = 4, .r = kBeamW - 1, .b = kBeamH - 5};
+  const pixel_box beam_box{.l = 0, .t = 2, .r = kBeamW - 1, .b = kBeamH - 3};
   r.picture({.name = "sp_neva_beam_2", .w = kBeamW, .h = kBeamH, .ox = 0, .oy = kBeamH / 2.0, .frames = kBeamFrames,
              .paint = paint_beam_start, .box = beam_box});
   r.picture({.name = "sp_neva_beam_1", .w = kBeamW, .h = kBeamH, .ox = 0, .oy = kBeamH / 2.0, .frames = kBeamFrames,
