@@ -49,7 +49,8 @@ void nic_megabomb::turn_vertical() { speed_y = speed_y > 0 ? static_cast<double>
 void nic_megabomb::on_step() {
   rotation -= kBomb.spin * speed_x;  // 1
   image_angle = rotation;
-  if (meets_ground(x, y + speed_y)) {  // 2
+  const bool floor_or_ceiling = meets_ground(x, y + speed_y);  // 2
+  if (floor_or_ceiling) {
     if (speed_base < kBomb.weakest) speed_base /= kBomb.weaken;
     turn_vertical();
   }
@@ -57,7 +58,9 @@ void nic_megabomb::on_step() {
     if (meets_ground(x + speed_x, y)) {
       speed_x = -speed_x;
       bouncing = 0;
-      turn_vertical();
+      // In a corner the floor has already turned it up this frame: turning it again would
+      // send it down into the floor, where it would shake against the ground until it burst.
+      if (!floor_or_ceiling) turn_vertical();
     }
   } else {
     bouncing = 1;

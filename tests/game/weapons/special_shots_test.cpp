@@ -200,6 +200,26 @@ TEST(SpecialShots, TheBombTurnsAtAWallWithoutWeakening) {
   EXPECT_EQ(bomb->bouncing, 1);
 }
 
+// Meeting the floor and a wall in the same frame, it bounces up and back out of the corner
+// instead of being turned twice, down into the floor.
+TEST(SpecialShots, TheBombLeavesAFloorCornerUpAndBack) {
+  shot_stage s;
+  s.floor();
+  s.wall(300, 20);
+  auto* bomb = s.w().create<nic_megabomb>(292, kFloorTop - 8);
+  bomb->speed_x = 5;
+  bomb->speed_y = 3;
+  s.run();
+  EXPECT_EQ(bomb->speed_x, -5);
+  EXPECT_LT(bomb->y, kFloorTop - 8);
+  EXPECT_LE(bomb->bbox().b, kFloorTop);
+  for (int f = 0; f < 60; ++f) {
+    s.run();
+    EXPECT_LE(bomb->bbox().b, kFloorTop) << "frame " << f;
+  }
+  EXPECT_LT(bomb->x, 250) << "hopped away from the corner";
+}
+
 TEST(SpecialShots, TheBombTakesFiveFromTheEnemyItTouchesAndBursts) {
   shot_stage s;
   enemies::enemy& d = s.drone(200, 100);
