@@ -108,13 +108,13 @@ struct special_pose {
   paint_fn paint;
 };
 constexpr std::array<special_pose, 7> kPoses{{
-    {"sp_zeta_blast", kBlastFrames, paint_blast},
-    {"sp_oni_dash", kDashFrames, paint_dash},
-    {"sp_oni_brake", kDashFrames, paint_brake},
-    {"sp_neva_call_cannon", kCallFrames, paint_call<hero::neva>},
-    {"sp_neva_cannon_shoot", kShootFrames, paint_shoot<hero::neva>},
-    {"sp_nic_call", kCallFrames, paint_call<hero::nic>},
-    {"sp_nic_cannon_shoot", kShootFrames, paint_shoot<hero::nic>},
+    {.name = "sp_zeta_blast", .frames = kBlastFrames, .paint = paint_blast},
+    {.name = "sp_oni_dash", .frames = kDashFrames, .paint = paint_dash},
+    {.name = "sp_oni_brake", .frames = kDashFrames, .paint = paint_brake},
+    {.name = "sp_neva_call_cannon", .frames = kCallFrames, .paint = paint_call<hero::neva>},
+    {.name = "sp_neva_cannon_shoot", .frames = kShootFrames, .paint = paint_shoot<hero::neva>},
+    {.name = "sp_nic_call", .frames = kCallFrames, .paint = paint_call<hero::nic>},
+    {.name = "sp_nic_cannon_shoot", .frames = kShootFrames, .paint = paint_shoot<hero::nic>},
 }};
 
 }  // namespace

@@ -40,7 +40,11 @@ struct star_throw {
   int at;                 // rl_timing
   double vel, y_spread;   // vel times the facing
 };
-constexpr std::array<star_throw, 5> kStars{{{18, 15, 10}, {18, 18, 0}, {18, 15, -10}, {10, 14, 8}, {10, 14, -8}}};
+constexpr std::array kStars{
+    star_throw{.at = 18, .vel = 15, .y_spread = 10}, star_throw{.at = 18, .vel = 18, .y_spread = 0},
+    star_throw{.at = 18, .vel = 15, .y_spread = -10}, star_throw{.at = 10, .vel = 14, .y_spread = 8},
+    star_throw{.at = 10, .vel = 14, .y_spread = -8},
+};
 
 // Neva and Nick: a hop of 6 px from the ground, else a slow sink; their shots ahead and above.
 constexpr double kHoverHop = -6, kHoverSink = 0.2;

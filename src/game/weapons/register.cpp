@@ -18,12 +18,14 @@ void connect_special_types(eng::type_registry& r);
 void register_types(eng::type_registry& r) {
   register_shot_types(r);
   register_special_types(r);
-  eng::add_rows<burst_of>(r, kBursts, &burst_row::burst);
-  eng::add_rows<bolt_of>(r, kBursts, &burst_row::bolt, {fid(fam::piercing_bullet)});
-  r.add<exp_acid>("exp_acid");
-  r.add<bolt_acid>("bolt_acid");
-  eng::add_rows<blast_of>(r, kBlasts, &blast_row::type);
-  r.add<mini_exp>("mini_exp");
+  // The explosions and their bolts freeze with the pause (the piercing bolts already do).
+  const int frozen = fid(fam::generator_type);
+  eng::add_rows<burst_of>(r, kBursts, &burst_row::burst, {frozen});
+  eng::add_rows<bolt_of>(r, kBursts, &burst_row::bolt, {fid(fam::piercing_bullet), frozen});
+  r.add<exp_acid>("exp_acid", {frozen});
+  r.add<bolt_acid>("bolt_acid", {frozen});
+  eng::add_rows<blast_of>(r, kBlasts, &blast_row::type, {frozen});
+  r.add<mini_exp>("mini_exp", {frozen});
   r.add<ice_block>("ice_block");
 }
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/field_lookup.hpp"
 #include "game/controls/special_button.hpp"
 #include "game/heroes/hero_neva.hpp"
 #include "game/weapons/special_beam.hpp"
@@ -231,7 +232,8 @@ TEST(SpecialShots, TheBombTakesFiveFromTheEnemyItTouchesAndBursts) {
   EXPECT_EQ(s.count("exp_damage_other"), 1);
 }
 
-// The pause freezes the specials' shots with their family and they go on unchanged after it.
+// The pause freezes the specials' shots and the bombs' bursts with their family, and they go on
+// unchanged after it.
 TEST(SpecialShots, ThePauseFamilyFreezesThem) {
   shot_stage s;
   auto* beam = s.w().create<neva_beam>(100, 100);
@@ -241,13 +243,15 @@ TEST(SpecialShots, ThePauseFamilyFreezesThem) {
   star->vel = 14;
   auto* bomb = s.w().create<nic_megabomb>(100, 50);
   bomb->speed_x = 5;
+  eng::instance& burst = s.make("exp_damage_other", 300, 100);  // what a bomb leaves
   s.run(2);
   struct snap {
-    double beam_life, beam_scale, spark_x, star_life, bomb_x, bomb_life;
+    double beam_life, beam_scale, spark_x, star_life, bomb_x, bomb_life, burst_life;
     bool operator==(const snap&) const = default;
   };
   auto now = [&] {
-    return snap{beam->duration, beam->image_xscale, spark->x, star->duration, bomb->x, bomb->bounce};
+    return snap{beam->duration, beam->image_xscale, spark->x,  star->duration,
+                bomb->x,        bomb->bounce,       *eng::number_field(burst, "duration")};
   };
   const snap before = now();
   s.w().deactivate(family(fam::generator_type));
