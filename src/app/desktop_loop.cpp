@@ -33,13 +33,13 @@ int run_desktop(const options& o) {
   std::unique_ptr<plat::headless_platform> shots;  // screenshots are drawn off-screen, at the device size
   std::vector<eng::input_event> events;
   long f = 0;
-  while (!dp->quit_requested() && (o.frames < 0 || f < o.frames)) {
+  while (!dp->quit_requested() && !s.world().game_ended() && (o.frames < 0 || f < o.frames)) {
     dp->poll(events);
     if (dp->take_resized()) s.device_resized(dp->device_w(), dp->device_h());
     if (dp->suspended()) clock.restart();
     // Events wait for the next logic frame; a press and release between two frames both arrive in it.
     bool changed = false;
-    for (int due = clock.due(); due > 0 && (o.frames < 0 || f < o.frames); --due, ++f) {
+    for (int due = clock.due(); due > 0 && !s.world().game_ended() && (o.frames < 0 || f < o.frames); --due, ++f) {
       changed = true;
       s.frame(f, events);
       events.clear();

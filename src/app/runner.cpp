@@ -26,6 +26,7 @@ int run_headless(const options& o) {
       if (shot.frame == f && !hp.screenshot(s.world().draws(), s.world().view(), shot.file))
         throw std::runtime_error("--screenshot: cannot write " + eng::printable(shot.file, eng::kQuotedPath) + " (" +
                                  hp.last_error() + ")");
+    if (s.world().game_ended()) break;  // the player closed the game: a normal end
   }
   s.finish();
   return 0;

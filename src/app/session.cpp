@@ -106,6 +106,8 @@ void session::start() {
     if (w.opts.loadout[i] > -2) gs.global_available_weapons[i] = w.opts.loadout[i];
   if (w.opts.turret >= 0) gs.choosen_turret = w.opts.turret;
   if (game::is_area(start_screen_)) gs.global_choosen_level = start_screen_;
+  // The hero selection is entered as the area selection leaves it, showing area 1.
+  if (start_screen_ == game::selection_screen) gs.global_choosen_level = game::kFirstArea;
   w.start(start_screen_);
 }
 

@@ -5,17 +5,20 @@
 
 namespace art {
 
-void add_font_art(registry& r);  // font_art.cpp: the four fonts and their glyph sheets
+void add_font_art(registry& r);  // font_art.cpp: the fonts and their glyph sheets
 void add_core_art(registry& r);  // core_art.cpp: fade, title card, menu music, UI click
 void add_hero_art(registry& r);  // hero_art.cpp: the five heroes' poses, arm rocket, shield glow, death burst
 void add_platform_art(registry& r);  // platform_art.cpp: blocks, one-way planks, conveyors, lifts, arrow markers
 void add_control_art(registry& r);  // control_art.cpp: touch buttons, joystick knob, special ring, weapon click
 void add_reactor_art(registry& r);  // reactor_art.cpp: reactor, explosions, energy cell, HUD gauges, alarm, chime
+void add_pickup_art(registry& r);  // pickup_art.cpp: the five drops and their pickup sounds
 void add_enemy_art(registry& r);  // enemy_art.cpp: the patrol drones, enemy hit and death sounds
 void add_explosion_art(registry& r);  // explosion_art.cpp: bursts and bolts, acid, blasts, puff, ice block
 void add_shot_art(registry& r);  // shot_art.cpp: the hero's shots, muzzle flashes, sparks, smoke and fire
 void add_shot_sounds(registry& r);  // shot_sounds.cpp: the weapons' sounds and the flame loop
 void add_stage_art(registry& r);  // stage_art.cpp: area backdrops, overlays, menu background, decorations, stage music
+void add_menu_button_art(registry& r);  // menu_button_art.cpp: menu plates, round buttons, toggles, links
+void add_menu_screen_art(registry& r);  // menu_screen_art.cpp: logos, board, previews, hero icons, tutorial, banners
 void add_special_art(registry& r);  // special_art.cpp: the specials' beam, sparks, star and bomb, their sounds; special poses
 
 void build_catalog(registry& r) {
@@ -25,11 +28,14 @@ void build_catalog(registry& r) {
   add_platform_art(r);
   add_control_art(r);
   add_reactor_art(r);
+  add_pickup_art(r);
   add_enemy_art(r);
   add_explosion_art(r);
   add_shot_art(r);
   add_shot_sounds(r);
   add_stage_art(r);
+  add_menu_button_art(r);
+  add_menu_screen_art(r);
   add_special_art(r);
 }
 

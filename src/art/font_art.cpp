@@ -1,5 +1,5 @@
-// The game's four fonts, all grown from the same hand-drawn letter patterns: small (HUD text),
-// big (numbers and banners), menu (labels and item texts) and tutorial (pages and credits).
+// The game's fonts, all grown from the same hand-drawn letter patterns: small (HUD text), big
+// (numbers and banners), menu (labels and item texts), tutorial (pages), and the credits' three.
 // Glyphs are white with a dark outline, so the renderer's tint colours them.
 #include <algorithm>
 #include <array>
@@ -40,6 +40,17 @@ constexpr std::array styles{
     font_style{.name = "fnt_tutorial", .alias = "font_tutorial", .sheet = "fnt_tutorial_glyphs", .grow = 2,
                .bold = 0, .spacing = 2, .line_gap = 4, .top = hex(0xffffff), .bottom = hex(0xe2e6ee), .bevel = false,
                .outline = ink_outline},
+    // The credits' three looks: the tutorial font shaded from grey at the top of the letters
+    // down to red (title), cyan (headings) or white (names).
+    font_style{.name = "fnt_credit_title", .alias = "font_credit_title", .sheet = "fnt_credit_title_glyphs",
+               .grow = 2, .bold = 0, .spacing = 2, .line_gap = 4, .top = hex(0x808080), .bottom = hex(0xff0000),
+               .bevel = false, .outline = ink_outline},
+    font_style{.name = "fnt_credit_heading", .alias = "font_credit_heading", .sheet = "fnt_credit_heading_glyphs",
+               .grow = 2, .bold = 0, .spacing = 2, .line_gap = 4, .top = hex(0x808080), .bottom = hex(0x00ffff),
+               .bevel = false, .outline = ink_outline},
+    font_style{.name = "fnt_credit_name", .alias = "font_credit_name", .sheet = "fnt_credit_name_glyphs",
+               .grow = 2, .bold = 0, .spacing = 2, .line_gap = 4, .top = hex(0x808080), .bottom = hex(0xffffff),
+               .bevel = false, .outline = ink_outline},
 };
 
 constexpr int outline_margin = 1;  // each glyph rectangle has room for its outline all round

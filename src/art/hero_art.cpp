@@ -76,6 +76,8 @@ void add_poses(registry& r, const std::array<hero_picture, N>& pics) {
 
 }  // namespace
 
+void add_firing_art(registry& r);  // hero_firing.cpp: after the poses, some of which it reuses
+
 void add_hero_art(registry& r) {
   add_poses(r, elita_poses);
   add_poses(r, elita_extra);
@@ -90,6 +92,7 @@ void add_hero_art(registry& r) {
   r.picture({.name = "sp_nic_shield_fx", .w = barrier_w, .h = barrier_h, .ox = barrier_w / 2, .oy = barrier_h / 2,
              .frames = barrier_frames, .paint = paint_shield_fx,
              .box = {.l = barrier_box_l, .t = barrier_box_t, .r = barrier_box_r, .b = barrier_box_b}});
+  add_firing_art(r);
 }
 
 }  // namespace art

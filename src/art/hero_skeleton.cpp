@@ -67,6 +67,8 @@ void draw_leg(figure& f, const limb& leg, pt hip, int depth) {
   f.lay(f.h.trim, depth);
 }
 
+}  // namespace
+
 void draw_arm(figure& f, pt shoulder, vec2 elbow, vec2 hand, int depth) {
   const build& b = f.h.b;
   const vec2 s = to_v(shoulder);
@@ -81,6 +83,8 @@ void draw_arm(figure& f, pt shoulder, vec2 elbow, vec2 hand, int depth) {
   f.lay(f.h.armour, depth, true);
   if (f.h.arm) f.h.arm(f, shoulder, elbow, hand, depth);
 }
+
+namespace {
 
 void draw_limb_arm(figure& f, const limb& arm, pt shoulder, int depth) {
   draw_arm(f, shoulder, to_v(shoulder + arm.mid), to_v(shoulder + arm.end), depth);
@@ -135,16 +139,19 @@ void whiten(canvas& c) {
 // Back to front: far limbs, body, near leg, head, near arm; then the lights, and last the
 // outline round the whole silhouette with the rim that keeps the hero legible on any backdrop.
 void paint_figure(canvas& out, const hero_style& h, const rig& r, const pose_extras& x) {
-  figure f{h};
+  figure f{h, out.w(), out.h()};
+  f.clip = {paint_left, paint_top, out.w() - 2, paint_bottom};
   if (h.behind) h.behind(f, r);
   draw_leg(f, r.back_leg, r.hip + back_hip_at, 1);
-  draw_limb_arm(f, r.back_arm, back_shoulder(r), 1);
+  if (x.back) x.back(f, r, x);
+  else draw_limb_arm(f, r.back_arm, back_shoulder(r), 1);
   draw_torso(f, r);
   if (h.torso) h.torso(f, r);
   draw_leg(f, r.front_leg, r.hip + front_hip_at, 0);
   if (h.waist) h.waist(f, r);
   h.head(f, r);
   if (x.launcher) draw_launcher_arm(f, r, x.aim);
+  else if (x.front) x.front(f, r, x);
   else draw_limb_arm(f, r.front_arm, front_shoulder(r), 0);
   h.lights(f, r);
   if (x.flash) whiten(f.body);  // the line, drawn after, stays dark

@@ -121,14 +121,30 @@ struct figure {
   void bloom(vec2 m, double r, rgba c, double strength);
 };
 
+struct gun_look;
+struct pose_extras;
+// Paints an arm and what it holds, in place of the rig's own arm.
+using arm_painter = void (*)(figure&, const rig&, const pose_extras&);
+
 // What a pose adds to its rig.
 struct pose_extras {
   bool launcher = false;  // Elita's front arm held out as a rocket launcher
   pt aim{};               // where its muzzle ends
   bool flash = false;     // the white hit flash
+  // A firing pose: the weapon in the front hand (and what the far hand does), its muzzle at
+  // `aim` and, for a twin weapon, at `aim2`; `recoil` pixels kicked back, `frame` of the pose.
+  arm_painter front = nullptr, back = nullptr;
+  const gun_look* gun = nullptr;
+  pt aim2{};
+  int recoil = 0;
+  int frame = 0;
 };
 
-// A whole hero in one pose, outlined, lit and composited over out.
+// An arm from its shoulder through the elbow to the hand, with the look's gear on it.
+void draw_arm(figure& f, pt shoulder, vec2 elbow, vec2 hand, int depth);
+
+// A whole hero in one pose, outlined, lit and composited over out, which may be wider than the
+// pose frame (a firing pose reaches beyond it) but shares its rows and origin.
 void paint_figure(canvas& out, const hero_style& h, const rig& r, const pose_extras& x);
 
 // Eyes and visors, shared: a visor is a strip of dark glass with a lit line in it. The light

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "art/area_backdrops.hpp"
 #include "art/canvas.hpp"
 #include "art/palette.hpp"
 #include "art/pattern_rng.hpp"
@@ -631,16 +632,40 @@ void paint_fighter(canvas& c, int frame) {
   c.set(3, 7, hex(0xfff0a0));
 }
 
+// Each backdrop is painted once, whichever asks first (its picture or the menus' preview).
+template <paint_fn Paint>
+const canvas& painted_once() {
+  static const canvas once = [] {
+    canvas c(kBackW, kBackH);
+    Paint(c, 0);
+    return c;
+  }();
+  return once;
+}
+
+constexpr std::array<const canvas& (*)(), 5> kAreaBacks{painted_once<paint_back_city>, painted_once<paint_back_port>,
+                                                       painted_once<paint_back_core>, painted_once<paint_back_refinery>,
+                                                       painted_once<paint_back_orbital>};
+
+template <std::size_t A>
+void paint_area_back(canvas& c, int) {
+  c.set_ink(ink::replace);
+  c.blit(kAreaBacks[A](), 0, 0);
+}
+
 }  // namespace
+
+static_assert(kBackW == area_back_w && kBackH == area_back_h);
+const canvas& area_backdrop(int area) { return kAreaBacks.at(static_cast<std::size_t>(area))(); }
 
 void add_stage_music(registry& r);  // stage_music.cpp
 
 void add_stage_art(registry& r) {
-  r.picture({.name = "elita_back00", .w = kBackW, .h = kBackH, .ox = kBackOx, .paint = paint_back_city});
-  r.picture({.name = "elita_back02", .w = kBackW, .h = kBackH, .ox = kBackOx, .paint = paint_back_port});
-  r.picture({.name = "elita_back04", .w = kBackW, .h = kBackH, .ox = kBackOx, .paint = paint_back_core});
-  r.picture({.name = "elita_back07", .w = kBackW, .h = kBackH, .ox = kBackOx, .paint = paint_back_refinery});
-  r.picture({.name = "elita_back09", .w = kBackW, .h = kBackH, .ox = kBackOx, .paint = paint_back_orbital});
+  r.picture({.name = "elita_back00", .w = kBackW, .h = kBackH, .ox = kBackOx, .paint = paint_area_back<0>});
+  r.picture({.name = "elita_back02", .w = kBackW, .h = kBackH, .ox = kBackOx, .paint = paint_area_back<1>});
+  r.picture({.name = "elita_back04", .w = kBackW, .h = kBackH, .ox = kBackOx, .paint = paint_area_back<2>});
+  r.picture({.name = "elita_back07", .w = kBackW, .h = kBackH, .ox = kBackOx, .paint = paint_area_back<3>});
+  r.picture({.name = "elita_back09", .w = kBackW, .h = kBackH, .ox = kBackOx, .paint = paint_area_back<4>});
   r.picture({.name = "bg_overlay_haze", .w = kHazeW, .h = kHazeH, .paint = paint_haze});
   r.picture({.name = "bg_overlay_rain", .w = kRainW, .h = kRainH, .paint = paint_rain_streaks});
   r.picture({.name = "bg_overlay_data", .w = kDataW, .h = kDataH, .paint = paint_data_lines});

@@ -1,6 +1,7 @@
 #pragma once
-// Reads one named number of an object's fields, for tools that know the object only by name
-// (the trace, the harness).
+// Reads or writes one named number of an object's fields, for tools that know the object only
+// by name (the trace, the harness) and for creators that set a field of a type they do not
+// include.
 #include <optional>
 #include <string_view>
 
@@ -37,12 +38,10 @@ inline std::optional<double> number_field(instance& i, std::string_view name) {
   return l.value;
 }
 
-// Writes one named number of an object's fields, for objects that touch a family by a field its
-// members share (a shield that ends any enemy projectile by its `duration`).
-class number_setter final : public field_visitor {
+class number_writer final : public field_visitor {
  public:
-  number_setter(std::string_view name, double value) : name_(name), value_(value) {}
-  bool done = false;
+  number_writer(std::string_view name, double value) : name_(name), value_(value) {}
+  bool written = false;
   void field(const char* n, double& v) override {
     if (take(n)) v = value_;
   }
@@ -62,19 +61,19 @@ class number_setter final : public field_visitor {
 
  private:
   bool take(const char* n) {
-    if (done || name_ != n) return false;
-    done = true;
+    if (written || name_ != n) return false;
+    written = true;
     return true;
   }
   std::string_view name_;
   double value_;
 };
 
-// False when the object has no number of that name.
+// False when the object has no number field of that name.
 inline bool set_number_field(instance& i, std::string_view name, double value) {
-  number_setter s(name, value);
-  i.fields(s);
-  return s.done;
+  number_writer wr(name, value);
+  i.fields(wr);
+  return wr.written;
 }
 
 }  // namespace eng

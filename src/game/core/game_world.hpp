@@ -34,12 +34,18 @@ class game_world : public eng::world {
   settings cfg;
   launch_options opts;
 
+  // The player asked to close the game (Back on the main menu); the program ends once the
+  // frame is over.
+  void end_game() { ended_ = true; }
+  bool game_ended() const { return ended_; }
+
   // The level of an area screen, read once and kept (maps never change while the game runs).
   // Throws level_error on a broken map.
   const level_data& level_for(int screen);
 
  private:
   std::map<int, std::unique_ptr<level_data>> levels_;
+  bool ended_ = false;
 };
 
 inline game_world& G(eng::world& w) { return static_cast<game_world&>(w); }

@@ -17,6 +17,7 @@
 #include "game/core/save_file.hpp"
 #include "game/core/screen_ids.hpp"
 #include "game/core/sfx.hpp"
+#include "game/menus/menu_screens.hpp"
 #include "game/stage/backdrop.hpp"
 #include "game/stage/level.hpp"
 
@@ -35,10 +36,6 @@ constexpr double kNarrowDevice = 500;  // devices at most this wide get the narr
 constexpr double kViewSpeed = 12;
 
 eng::storage_service* storage(eng::world& w) { return w.svc().storage; }
-
-void save_money_now(eng::world& w) {
-  if (auto* st = storage(w)) save_money(G(w).gs, *st);
-}
 
 void notice(eng::world& w, const char* what) { w.create<not_built_notice>(0, 0)->what = what; }
 
@@ -94,9 +91,6 @@ namespace {
 
 // ---- menu screens (their own subsystem builds them; until then they say so) --------------------
 
-void load_advert(eng::world& w) {
-  if (auto* ads = phone_adverts(w)) ads->load();
-}
 void show_advert(eng::world& w) {
   if (auto* ads = phone_adverts(w)) ads->show();
 }
@@ -105,23 +99,6 @@ void show_advert(eng::world& w) {
 void faded_notice(eng::world& w, const char* what) {
   notice(w, what);
   w.create<fade_in_obj>(w.view().x, w.view().y);
-}
-
-void logos_start(eng::world& w) {
-  load_advert(w);
-  notice(w, "LOGO SEQUENCE");
-}
-
-void main_menu_start(eng::world& w) {
-  load_advert(w);
-  save_money_now(w);
-  notice(w, "MAIN MENU");
-}
-
-void score_start(eng::world& w) {
-  show_advert(w);
-  save_money_now(w);
-  notice(w, "SCOREBOARD");
 }
 
 void selection_start(eng::world& w) {
@@ -156,14 +133,14 @@ void add_screens(eng::world& w) {
   add(title_screen, title_start);
   for (int a = kFirstArea; a <= kLastArea; ++a)
     add(a, area_start, [a](eng::world& ww) { place_level(ww, G(ww).level_for(a)); });
-  add(room_logos, logos_start);
-  add(main_menu, main_menu_start);
-  add(room_score, score_start);
+  add(room_logos, menus::logos_start);
+  add(main_menu, menus::main_menu_start);
+  add(room_score, menus::score_start);
   add(level_selection_r, [](eng::world& ww) { faded_notice(ww, "AREA SELECTION"); });
-  add(tutorial_room, [](eng::world& ww) { faded_notice(ww, "TUTORIAL"); });
-  add(room_credits, [](eng::world& ww) { notice(ww, "CREDITS"); });
-  add(room_options, [](eng::world& ww) { notice(ww, "OPTIONS"); });
-  add(room_community, [](eng::world& ww) { notice(ww, "COMMUNITY"); });
+  add(tutorial_room, menus::tutorial_start);
+  add(room_credits, menus::credits_start);
+  add(room_options, menus::options_start);
+  add(room_community, menus::community_start);
   add(selection_screen, selection_start);
 }
 

@@ -15,6 +15,7 @@ eng::type_registry build() {
   weapons::register_types(r);
   enemies::register_types(r);
   stage::register_types(r);
+  menus::register_types(r);
   core::register_types(r);
 
   core::connect_types(r);

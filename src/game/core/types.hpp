@@ -25,5 +25,6 @@ namespace controls { void register_types(eng::type_registry& r); void connect_ty
 namespace weapons { void register_types(eng::type_registry& r); void connect_types(eng::type_registry& r); }
 namespace enemies { void register_types(eng::type_registry& r); void connect_types(eng::type_registry& r); }
 namespace stage { void register_types(eng::type_registry& r); void connect_types(eng::type_registry& r); }
+namespace menus { void register_types(eng::type_registry& r); }
 
 }  // namespace game

@@ -177,8 +177,7 @@ void enemy::on_destroy() {
   gs().score += row_->score;
 }
 
-// The drop generators come with the pickups and are not built yet: until their types are
-// registered, a death makes no drop (and nothing else stands in for one).
+// What a death leaves is named by type in the enemy's row; a name no type has leaves nothing.
 void enemy::leave(std::string_view type, double dy) {
   const int id = w().types().find(type);
   if (id >= 0) w().create(id, x, y + dy);

@@ -102,4 +102,12 @@ constexpr const enemy_row* find_enemy(std::string_view type) {
   return nullptr;
 }
 
+// Whether a type is an enemy that moves this way; for compile-time checks of other tables
+// (a null test on a row's address is not a constant expression under the sanitizers).
+constexpr bool enemy_moves(std::string_view type, movement m) {
+  for (const enemy_row& r : kEnemies)
+    if (r.type == type) return r.moves == m;
+  return false;
+}
+
 }  // namespace game::enemies

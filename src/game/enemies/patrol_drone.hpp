@@ -23,10 +23,7 @@ inline constexpr std::array kDrones{
     drone_row{.type = "foe_buster", .walk = "sp_buster_walk", .stand = "sp_buster_stand"},
     drone_row{.type = "foe_acid", .walk = "sp_acid_walk", .stand = "sp_acid_stand"},
 };
-static_assert(std::ranges::all_of(kDrones, [](const drone_row& d) {
-  const enemy_row* r = find_enemy(d.type);
-  return r && r->moves == movement::patrol;
-}));
+static_assert(std::ranges::all_of(kDrones, [](const drone_row& d) { return enemy_moves(d.type, movement::patrol); }));
 
 class patrol_drone : public enemy {
  public:

@@ -52,7 +52,7 @@ void hero::on_create() {
   s.weapon = s.global_available_weapons[0];
   wep = 0;
   // A slot's shot type id; -1 while that shot is not registered.
-  for (std::size_t i = 0; i < current_weapon.size(); ++i) current_weapon[i] = w().types().find(shots()[i]);
+  for (std::size_t i = 0; i < current_weapon.size(); ++i) current_weapon[i] = w().types().find(arms().slot[i].shot);
   show(pose::stand, kTuning.create_anim);
   if (auto* ads = phone_adverts(w())) ads->load();
   create_attachments();
@@ -92,8 +92,9 @@ void hero::on_end_step() { leave_view_check(); }
 
 // A taller picture is not taken where its box would reach into a Block: a hero crouched under a
 // low ceiling stays crouched until the standing box fits there.
-void hero::show(pose p) {
-  const eng::sprite_id next = poses()[p];
+void hero::show(pose p) { show(poses()[p]); }
+
+void hero::show(eng::sprite_id next) {
   if (next != sprite_index && !fits(next)) return;
   sprite_index = next;
 }

@@ -11,12 +11,10 @@
 #include "game/core/object.hpp"
 #include "game/heroes/arsenal.hpp"
 #include "game/heroes/poses.hpp"
+#include "game/heroes/slot_table.hpp"
 #include "game/heroes/specials.hpp"
 
 namespace game::heroes {
-
-// The shot type of each weapon slot, by type name.
-using slot_shots = std::array<std::string_view, kWeaponSlotCount>;
 
 class hero : public object {
  public:
@@ -29,6 +27,8 @@ class hero : public object {
 
   int facing() const { return image_xscale < 0 ? -1 : 1; }
   void set_facing(int f) { image_xscale = f < 0 ? -1 : 1; }
+  // The hero's weapon slots.
+  virtual const hero_arms& arms() const = 0;
 
   eng::real hsp = 0;
   eng::real vsp = 0;
@@ -49,7 +49,6 @@ class hero : public object {
 
  protected:
   virtual const pose_set& poses() const = 0;
-  virtual const slot_shots& shots() const = 0;
   // Hero-specific additions to creation, to the start of the frame (step 2) and to death.
   virtual void create_attachments() {}
   virtual void frame_start() {}
@@ -60,6 +59,7 @@ class hero : public object {
 
   void show(pose p);
   void show(pose p, double speed);
+  void show(eng::sprite_id picture);
   // Whether the hero's box with this picture would stay clear of every Block.
   bool fits(eng::sprite_id picture);
 
@@ -73,6 +73,7 @@ class hero : public object {
   void one_way_landing(bool heed_ddown = true);  // a rolling Elita lands whatever down says
 
  private:
+  friend class arsenal;  // sets the firing poses
   // The weapons and the special attack, each in its own files; the numbered steps call them.
   arsenal arms_;
   specials special_;

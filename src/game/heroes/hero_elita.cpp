@@ -12,9 +12,6 @@ constexpr pose_names kRocketPoses{"sp_elita_stand2", "sp_elita_run2", "sp_elita_
                                   "sp_elita_hit"};
 constexpr int kRocketSlot = 4;
 
-constexpr slot_shots kShots{"bullet_standard", "bullet_machineg", "bullet_shell", "bullet_gaitling",
-                            "bullet_rocket",   "flank_generator", "flame_spray",  "bullet_rail"};
-
 }  // namespace
 
 const pose_set& Hero_elita::poses() const {
@@ -23,7 +20,7 @@ const pose_set& Hero_elita::poses() const {
   return gs().weapon == kRocketSlot ? armed : plain;
 }
 
-const slot_shots& Hero_elita::shots() const { return kShots; }
+const hero_arms& Hero_elita::arms() const { return kElitaArms; }
 
 // Both wait switched off until her weapon or her roll needs them.
 void Hero_elita::create_attachments() {

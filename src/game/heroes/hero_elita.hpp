@@ -7,12 +7,12 @@ namespace game::heroes {
 
 class Hero_elita : public hero {
  public:
+  const hero_arms& arms() const override;
   eng::handle rocket;
   eng::handle slash;
 
  protected:
   const pose_set& poses() const override;
-  const slot_shots& shots() const override;
   void create_attachments() override;
   void destroy_attachments() override;
   void own_fields(eng::field_visitor& v) override {

@@ -5,9 +5,6 @@ namespace {
 
 constexpr pose_names kPoses{"sp_neva_stand", "sp_neva_run", "sp_neva_jump", "sp_neva_duck", "sp_neva_hit"};
 
-constexpr slot_shots kShots{"bullet_n",      "bullet_machineg", "bullet_shell", "bullet_ripper",
-                            "bullet_napalm", "flank_generator", "flame_spray",  "bullet_ice"};
-
 }  // namespace
 
 const pose_set& Hero_Neva::poses() const {
@@ -15,6 +12,6 @@ const pose_set& Hero_Neva::poses() const {
   return p;
 }
 
-const slot_shots& Hero_Neva::shots() const { return kShots; }
+const hero_arms& Hero_Neva::arms() const { return kNevaArms; }
 
 }  // namespace game::heroes

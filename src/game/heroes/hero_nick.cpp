@@ -8,9 +8,6 @@ namespace {
 constexpr pose_names kPoses{"sp_nic_stand", "sp_nic_run", "sp_nic_jump", "sp_nic_shield", "sp_nic_hit"};
 constexpr pose_names kParryPoses{"sp_nic_stand", "sp_nic_run", "sp_nic_jump", "sp_nic_parry", "sp_nic_hit"};
 
-constexpr slot_shots kShots{"bullet_ni",      "bullet_machineg", "bullet_shell", "nic_drill",
-                            "mine_generator", "flank_generator", "flame_spray",  "nail_storm"};
-
 const pose_set& shield_poses() {
   static const pose_set p = resolve(kPoses);
   return p;
@@ -24,7 +21,7 @@ const pose_set& parry_poses() {
 
 const pose_set& Hero_Nick::poses() const { return parry > 0 ? parry_poses() : shield_poses(); }
 
-const slot_shots& Hero_Nick::shots() const { return kShots; }
+const hero_arms& Hero_Nick::arms() const { return kNickArms; }
 
 void Hero_Nick::create_attachments() {
   auto* s = attach<shield_nick>(*this);

@@ -7,12 +7,12 @@ namespace game::heroes {
 
 class Hero_Nick : public hero {
  public:
+  const hero_arms& arms() const override;
   eng::handle shieldx;
   eng::real parry = 0;  // frames of parry pose left
 
  protected:
   const pose_set& poses() const override;
-  const slot_shots& shots() const override;
   void create_attachments() override;
   void frame_start() override;
   void destroy_attachments() override;

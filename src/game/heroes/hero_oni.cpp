@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
+#include "art/registry.hpp"
+
 namespace game::heroes {
 namespace {
 
 constexpr pose_names kPoses{"sp_oni_stand", "sp_oni_run", "sp_oni_jump", "sp_oni_duck", "sp_oni_hit"};
 
-constexpr slot_shots kShots{"bullet_shuri", "bullet_machineg", "bullet_shell", "slash_blade",
-                            "bullet_chain", "flank_generator", "flame_spray",  "missile_oni"};
-
-// The heat-saber and missile poses. The arsenal sets them and brings their pictures; until it
-// does, they are not in the catalogue and never pin him.
-constexpr std::array<std::string_view, 2> kRootingPoses{"sp_oni_slash", "sp_oni_fire14"};
+// The heat saber's and the missile launcher's firing poses root him.
+constexpr int kSaberSlot = 3, kMissileSlot = 7;
+constexpr std::array<std::string_view, 2> kRootingPoses{kOniArms.slot[kSaberSlot].pictures.standing,
+                                                        kOniArms.slot[kMissileSlot].pictures.standing};
 
 }  // namespace
 
@@ -21,12 +21,11 @@ const pose_set& Hero_Oni::poses() const {
   return p;
 }
 
-const slot_shots& Hero_Oni::shots() const { return kShots; }
+const hero_arms& Hero_Oni::arms() const { return kOniArms; }
 
 bool Hero_Oni::holds_x(eng::sprite_id start_picture) const {
-  static const std::array<eng::sprite_id, 2> rooting{optional_picture(kRootingPoses[0]),
-                                                     optional_picture(kRootingPoses[1])};
-  return start_picture != eng::no_sprite && std::ranges::find(rooting, start_picture) != rooting.end();
+  static const std::array<eng::sprite_id, 2> rooting{art::pic(kRootingPoses[0]), art::pic(kRootingPoses[1])};
+  return std::ranges::find(rooting, start_picture) != rooting.end();
 }
 
 }  // namespace game::heroes

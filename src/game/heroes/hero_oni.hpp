@@ -6,9 +6,11 @@
 namespace game::heroes {
 
 class Hero_Oni : public hero {
+ public:
+  const hero_arms& arms() const override;
+
  protected:
   const pose_set& poses() const override;
-  const slot_shots& shots() const override;
   bool holds_x(eng::sprite_id start_picture) const override;
 };
 

@@ -5,9 +5,6 @@ namespace {
 
 constexpr pose_names kPoses{"sp_zeta_stand", "sp_zeta_run", "sp_zeta_jump", "sp_zeta_duck", "sp_zeta_hit"};
 
-constexpr slot_shots kShots{"z_generator",      "bullet_machineg", "bullet_shell", "bullet_boomerang",
-                            "bullet_shock",     "flank_generator", "flame_spray",  "bullet_cluster"};
-
 }  // namespace
 
 const pose_set& Hero_zeta::poses() const {
@@ -15,6 +12,6 @@ const pose_set& Hero_zeta::poses() const {
   return p;
 }
 
-const slot_shots& Hero_zeta::shots() const { return kShots; }
+const hero_arms& Hero_zeta::arms() const { return kZetaArms; }
 
 }  // namespace game::heroes

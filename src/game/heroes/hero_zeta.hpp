@@ -5,9 +5,11 @@
 namespace game::heroes {
 
 class Hero_zeta : public hero {
+ public:
+  const hero_arms& arms() const override;
+
  protected:
   const pose_set& poses() const override;
-  const slot_shots& shots() const override;
 };
 
 }  // namespace game::heroes

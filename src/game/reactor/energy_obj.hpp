@@ -1,18 +1,20 @@
 #pragma once
 // An energy cell: waits a few seconds on its spot; the hero who touches it gets score, ten
-// seconds of reactor battery and some weapon energy.
-#include "game/core/object.hpp"
+// seconds of reactor battery and some weapon energy. A pickup like the drops, but the cell
+// generators make it.
+#include <array>
+
+#include "game/reactor/pickup.hpp"
 
 namespace game {
 
-class energy_obj : public object {
- public:
-  void on_create() override;
-  void on_step() override;
-  void on_collision(eng::instance& other, eng::kind as) override;
-  void fields(eng::field_visitor& v) override { v.field("durate", durate); }
+void charge_from_cell(pickup& self, eng::instance& hero);
 
-  int durate = 180;  // frames left before it vanishes
+inline constexpr std::array kCell{
+    pickup_row{.type = "energy_obj", .durate = 180, .image_speed = 0.3, .effect = charge_from_cell,
+               .sound = "snd_pik4", .priority = 5, .gone_at_zero = true},
 };
+
+class energy_obj : public pickup_at<kCell, 0> {};
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include "game/reactor/energy_obj.hpp"
 #include "game/reactor/engine.hpp"
 #include "game/reactor/explosion_reactor.hpp"
+#include "game/reactor/item_generator.hpp"
+#include "game/reactor/pickup_drops.hpp"
 #include "game/reactor/visual_explosion.hpp"
 
 namespace game::reactor {
@@ -14,7 +16,7 @@ namespace game::reactor {
 void register_bar_type(eng::type_registry& r) { r.add<bar>("bar"); }
 
 // The reactor is something enemies aim at, and the pause freezes it with its battery; the cells
-// and their generators wait out a pause too.
+// and their generators, the drops and the drop generators wait out a pause too.
 void register_reactor_types(eng::type_registry& r) {
   r.add<engine>("engine", {fid(fam::target)});
   r.add<explosion_reactor>("explosion_reactor");
@@ -22,8 +24,15 @@ void register_reactor_types(eng::type_registry& r) {
   eng::add_rows<energy_generator_of>(r, kCellGenerators, {fid(fam::generator_type)});
   r.add<explosion1>("explosion1");
   r.add<explosion2>("explosion2");
+  eng::add_rows<pickup_of>(r, kPickups, {fid(fam::item_gen)});
+  r.add<item_generator>("item_generator", {fid(fam::item_gen)});
+  r.add<big_item_generator>("big_item_generator", {fid(fam::item_gen)});
 }
 
-void connect_types(eng::type_registry& r) { r.collides(eng::type_tag<energy_obj>::id, family(fam::player)); }
+// Pickups react to the hero touching them; the hero does nothing to them.
+void connect_types(eng::type_registry& r) {
+  r.collides(eng::type_tag<energy_obj>::id, family(fam::player));
+  for (std::size_t i = 0; i < kPickups.size(); ++i) r.collides(pickup_type(static_cast<drop>(i)), family(fam::player));
+}
 
 }  // namespace game::reactor

@@ -7,11 +7,13 @@
 #include "engine/input.hpp"
 #include "game/core/fitting.hpp"
 #include "game/heroes/hero_elita.hpp"
+#include "game/reactor/bar.hpp"
 #include "game/test_game.hpp"
 
 namespace game::testing {
 
 struct controls_game : test_game {
+  static constexpr int kCannonSlot = 2;
   static constexpr int kDeviceW = 1000, kDeviceH = 640;  // wider than 3:2, so offset_x = 20
 
   controls_game(int buttons, int right) : test_game({.device_w = kDeviceW, .device_h = kDeviceH, .seed = 11}) {
@@ -24,9 +26,12 @@ struct controls_game : test_game {
     enter_fitted(std::move(screen));
   }
 
-  // A hero standing in the middle of the view; its weapon mode is left alone (empty loadout).
+  // A hero in the middle of the view holding a weapon of the asked kind: Elita's pulse gun
+  // fires while attack is held, her cannon once per press (with the energy bar full, so it
+  // never falls back to the pulse gun).
   heroes::Hero_elita& add_hero(int single_beam) {
-    gs().global_available_weapons = {-1, -1, -1};
+    gs().global_available_weapons = {single_beam ? kCannonSlot : 0, -1, -1};
+    world->create<bar>(0, 0);
     auto* h = world->create<heroes::Hero_elita>(240, 160);
     h->single_beam = single_beam;
     gs().Hero = h->self();
