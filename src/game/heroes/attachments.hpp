@@ -1,8 +1,7 @@
 #pragma once
 // The objects two heroes carry with them, created with the hero and pointing back at it through
-// `ref`: Elita's arm rocket and Nick's shield (her roll's slasher is a shot, among the shots).
-// What they do in play comes with the arsenal and the specials; until those are built they only
-// exist, switched on and off by their hero.
+// `ref`, switched on and off by it and destroyed with it: Elita's arm rocket and Nick's shield
+// (her roll's slasher is a shot, among the shots).
 #include "game/core/object.hpp"
 
 namespace game::heroes {
