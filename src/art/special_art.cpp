@@ -185,7 +185,8 @@ void add_special_art(registry& r) {
              .oy = kSparkSize / 2.0, .frames = kSparkFrames, .paint = paint_spark,
              .box = {.l = 5, .t = 5, .r = kSparkSize - 6, .b = kSparkSize - 6}});
   r.picture({.name = "sp_shuri", .w = kStarSize, .h = kStarSize, .ox = kStarSize / 2.0, .oy = kStarSize / 2.0,
-             .frames = kStarFrames, .paint = paint_star, .box = {.l = 3, .t = 3, .r = kStarSize - 4, .b = kStarSize - 4}});
+             .frames = kStarFrames, .paint = paint_star,
+             .box = {.l = 3, .t = 3, .r = kStarSize - 4, .b = kStarSize - 4}});
   r.picture({.name = "sp_power_b_n", .w = kBombSize, .h = kBombSize, .ox = kBombSize / 2.0, .oy = kBombSize / 2.0,
              .frames = 1, .paint = paint_bomb, .box = {.l = 3, .t = 3, .r = kBombSize - 4, .b = kBombSize - 4}});
 

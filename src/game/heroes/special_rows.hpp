@@ -47,7 +47,8 @@ static_assert(std::ranges::all_of(kSpecials, [](const special_row& r) {
 
 // The row of a hero index (`tipo2`), Elita's for an index out of range.
 constexpr const special_row& special_of(int tipo2) {
-  return kSpecials[tipo2 >= 0 && static_cast<std::size_t>(tipo2) < kSpecials.size() ? static_cast<std::size_t>(tipo2) : 0];
+  const bool known = tipo2 >= 0 && static_cast<std::size_t>(tipo2) < kSpecials.size();
+  return kSpecials[known ? static_cast<std::size_t>(tipo2) : 0];
 }
 
 }  // namespace game::heroes

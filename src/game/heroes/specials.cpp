@@ -128,11 +128,13 @@ void specials::elita(hero& h) const {
     create_named(h, "part_fire2", h.x + gx, h.y + gy);
   }
   count_down(h);  // 2
-  if (h.grounded == 1 && h.rl_timing % kFlameTailEvery == 0) create_named(h, "flame_tail", h.x, h.y + kFlameTailBelow);  // 3
+  if (h.grounded == 1 && h.rl_timing % kFlameTailEvery == 0)  // 3
+    create_named(h, "flame_tail", h.x, h.y + kFlameTailBelow);
   const eng::kind block = eng::of<Block>();  // 4: the wall bounce
   if (h.place_meeting(h.x + h.hsp + 2 * h.facing(), h.y, block)) {
     const double s = sign(h.hsp);
-    for (int n = static_cast<int>(std::abs(h.hsp)) + 2; s != 0 && n > 0 && !h.place_meeting(h.x + s, h.y, block); --n) h.x += s;
+    for (int n = static_cast<int>(std::abs(h.hsp)) + 2; s != 0 && n > 0 && !h.place_meeting(h.x + s, h.y, block); --n)
+      h.x += s;
     h.hsp = -h.hsp;
     h.set_facing(-h.facing());
   }

@@ -3,7 +3,6 @@
 // and Nick's shield.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,8 +76,9 @@ struct hero_case {
   const char* trigger_sound;  // "" for none
 };
 const hero_case kHeroes[] = {
-    {0, 240, 250, 75, 20, "sound_rolling_flame"}, {1, 300, 314, 21, 10, ""}, {2, 240, 250, 48, 10, "sound_mega_cannon"},
-    {3, 240, 250, 21, 10, ""},                     {4, 300, 314, 48, 10, "sound_mega_cannon"},
+    {0, 240, 250, 75, 20, "sound_rolling_flame"}, {1, 300, 314, 21, 10, ""},
+    {2, 240, 250, 48, 10, "sound_mega_cannon"},   {3, 240, 250, 21, 10, ""},
+    {4, 300, 314, 48, 10, "sound_mega_cannon"},
 };
 
 class EachHero : public ::testing::TestWithParam<hero_case> {};
@@ -136,8 +136,9 @@ TEST_P(EachHero, TheSpecialRunsItsFramesInvincible) {
   EXPECT_EQ(h.invincible, c.invincible - 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Specials, EachHero, ::testing::ValuesIn(kHeroes),
-                         [](const auto& i) { return std::string(heroes::kSpecials[static_cast<std::size_t>(i.param.tipo2)].hero); });
+INSTANTIATE_TEST_SUITE_P(Specials, EachHero, ::testing::ValuesIn(kHeroes), [](const auto& i) {
+  return std::string(heroes::special_of(i.param.tipo2).hero);
+});
 
 // The hero reads the charge before the button adds to it. A press on the frame it fills up
 // (read as 24.9, or 25.04 before it is clipped) starts nothing, so the charge must stay full
@@ -163,12 +164,12 @@ TEST(SpecialButton, APressOnTheFrameTheChargeFillsKeepsIt) {
   }
 }
 
-// Positions of the hero over a special, one per frame from the press.
-std::vector<double> track(special_stage& s, hero& h, int frames, double hero::*axis = nullptr) {
+// The hero's height over a special, one per frame from the press.
+std::vector<double> track(special_stage& s, hero& h, int frames) {
   std::vector<double> at;
   s.press();
   for (int f = 0; f < frames; ++f) {
-    at.push_back(axis ? h.*axis : h.y);
+    at.push_back(h.y);
     s.run();
   }
   return at;
