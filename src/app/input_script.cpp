@@ -2,7 +2,9 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 
@@ -19,7 +21,7 @@ bool real(const std::string& s, float& out) {
   try {
     std::size_t used = 0;
     out = std::stof(s, &used);
-    return used == s.size();
+    return used == s.size() && std::isfinite(out);  // "inf" and "nan" are no place on a screen
   } catch (const std::exception&) {
     return false;
   }
@@ -60,7 +62,9 @@ input_script input_script::parse(const std::string& text, const std::string& fil
     } else if (w[1] == "touch") {
       long id = 0;
       if (w.size() != 6) fail("expected 'FRAME touch ID down|move|up X Y'");
-      if (!number(w[2], id) || id < 0) fail("the touch id must be a whole number 0 or more, got '" + w[2] + "'");
+      if (!number(w[2], id) || id < 0 || id > std::numeric_limits<int>::max())
+        fail("the touch id must be a whole number from 0 to " + std::to_string(std::numeric_limits<int>::max()) +
+             ", got '" + w[2] + "'");
       e.touch = static_cast<int>(id);
       if (w[3] == "down") e.type = K::touch_down;
       else if (w[3] == "move") e.type = K::touch_move;

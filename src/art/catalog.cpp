@@ -13,9 +13,14 @@ void add_control_art(registry& r);  // control_art.cpp: touch buttons, joystick 
 void add_reactor_art(registry& r);  // reactor_art.cpp: reactor, explosions, energy cell, HUD gauges, alarm, chime
 void add_pickup_art(registry& r);  // pickup_art.cpp: the five drops and their pickup sounds
 void add_enemy_art(registry& r);  // enemy_art.cpp: the patrol drones, enemy hit and death sounds
+void add_vehicle_art(registry& r);  // vehicle_art.cpp: bikes, tanks, crawler and shield, heavy, ball and shell drones, seekers, puff
+void add_titan_art(registry& r);  // titan_art.cpp: the titan, its beam's strike and hitbox, the beam sound
+void add_gunner_art(registry& r);  // gunner_art.cpp: the five gunners and their poses, the three shields
+void add_enemy_shot_art(registry& r);  // enemy_shot_art.cpp: the enemies' shots and their sounds
 void add_explosion_art(registry& r);  // explosion_art.cpp: bursts and bolts, acid, blasts, puff, ice block
 void add_shot_art(registry& r);  // shot_art.cpp: the hero's shots, muzzle flashes, sparks, smoke and fire
 void add_shot_sounds(registry& r);  // shot_sounds.cpp: the weapons' sounds and the flame loop
+void add_turret_art(registry& r);  // turret_art.cpp: the support turrets, their shots and flashes, the turret key's icons and sounds
 void add_stage_art(registry& r);  // stage_art.cpp: area backdrops, overlays, menu background, decorations, stage music
 void add_menu_button_art(registry& r);  // menu_button_art.cpp: menu plates, round buttons, toggles, links
 void add_menu_screen_art(registry& r);  // menu_screen_art.cpp: logos, board, previews, hero icons, tutorial, banners
@@ -30,9 +35,14 @@ void build_catalog(registry& r) {
   add_reactor_art(r);
   add_pickup_art(r);
   add_enemy_art(r);
+  add_vehicle_art(r);
+  add_titan_art(r);
+  add_gunner_art(r);
+  add_enemy_shot_art(r);
   add_explosion_art(r);
   add_shot_art(r);
   add_shot_sounds(r);
+  add_turret_art(r);
   add_stage_art(r);
   add_menu_button_art(r);
   add_menu_screen_art(r);

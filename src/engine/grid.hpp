@@ -12,6 +12,10 @@ class instance;
 class box_grid {
  public:
   static constexpr double kCell = 64;
+  // Half the side of the largest area the cells cover, around the room's origin: 1024 × 1024
+  // cells at most, far beyond any room.
+  static constexpr double kReach = 512 * kCell;
+  static constexpr int kWideCells = 256;
 
   void mark_dirty() { dirty_ = true; }
   bool dirty() const { return dirty_; }
@@ -25,10 +29,12 @@ class box_grid {
   };
 
   // Calls f(instance*, const box&) for every member whose cell range meets b, until f returns
-  // true (a member may come more than once).
+  // true (a member may come more than once, and a wide one comes for any b).
   template <class F>
   bool any_in(const box& b, F&& f) const {
     if (cols_ == 0) return false;
+    for (const entry& e : wide_)
+      if (f(e.who, e.bb)) return true;
     const int c0 = cell_x(b.l), c1 = cell_x(b.r), r0 = cell_y(b.t), r1 = cell_y(b.b);
     for (int r = r0; r <= r1; ++r)
       for (int c = c0; c <= c1; ++c) {
@@ -53,6 +59,7 @@ class box_grid {
   int cols_ = 0, rows_ = 0;
   std::vector<int> start_;
   std::vector<entry> items_;
+  std::vector<entry> wide_;  // members too big to copy into each of their cells
   std::vector<box> scratch_;
 };
 

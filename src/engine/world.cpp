@@ -321,19 +321,68 @@ void world::run_frame(std::span<const input_event> events) {
   phase_ = phase::idle;
 }
 
-// The boxes of a type's members as of now. Only handlers move instances, so between two handler
-// calls one collider after another reuses them. A member without a box gets one that meets nothing.
+// The boxes of a type's members as of now. Collision handlers move at most the two instances they
+// are called for, and the world re-boxes those two after each call (reboxed), so one walk of the
+// phase's boxes serves every collider. Members created by a handler are boxed as they appear. A
+// member without a box gets one that meets nothing.
 const std::vector<box>& world::boxes_now(int type) {
   constexpr double inf = std::numeric_limits<double>::infinity();
   constexpr box meets_nothing{inf, inf, -inf, -inf};
   type_boxes& tb = phase_boxes_[static_cast<std::size_t>(type)];
   const auto& v = by_type_[static_cast<std::size_t>(type)];
-  if (tb.epoch == box_epoch_ && tb.bb.size() == v.size()) return tb.bb;
+  std::size_t from = 0;
+  if (tb.epoch == box_epoch_) {
+    if (tb.bb.size() == v.size()) return tb.bb;
+    from = std::min(tb.bb.size(), v.size());
+  }
   tb.epoch = box_epoch_;
+  tb.sorted = false;
   tb.bb.resize(v.size());
-  for (std::size_t i = 0; i < v.size(); ++i)
+  for (std::size_t i = from; i < v.size(); ++i)
     if (!box_of(*v[i], tb.bb[i])) tb.bb[i] = meets_nothing;
   return tb.bb;
+}
+
+// The places of the type's members whose boxes overlap b, in creation order. Small types are
+// walked; larger ones searched by left edge: a box that reaches past b.l starts after
+// b.l - widest.
+void world::overlapping(int type, const box& b, std::vector<std::uint32_t>& out) {
+  out.clear();
+  const std::vector<box>& bb = boxes_now(type);
+  constexpr std::size_t kWalked = 16;
+  if (bb.size() <= kWalked) {
+    for (std::size_t j = 0; j < bb.size(); ++j)
+      if (b.overlaps(bb[j])) out.push_back(static_cast<std::uint32_t>(j));
+    return;
+  }
+  type_boxes& tb = phase_boxes_[static_cast<std::size_t>(type)];
+  if (!tb.sorted) {
+    tb.by_left.resize(bb.size());
+    tb.widest = 0;
+    for (std::size_t j = 0; j < bb.size(); ++j) {
+      tb.by_left[j] = static_cast<std::uint32_t>(j);
+      const double w = bb[j].r - bb[j].l;
+      if (std::isfinite(w) && w > tb.widest) tb.widest = w;
+    }
+    std::sort(tb.by_left.begin(), tb.by_left.end(), [&bb](std::uint32_t x, std::uint32_t y) {
+      return bb[x].l < bb[y].l || (bb[x].l == bb[y].l && x < y);
+    });
+    tb.sorted = true;
+  }
+  const double from = b.l - tb.widest;
+  auto it = std::lower_bound(tb.by_left.begin(), tb.by_left.end(), from,
+                             [&bb](std::uint32_t j, double v) { return bb[j].l < v; });
+  for (; it != tb.by_left.end() && bb[*it].l < b.r; ++it)
+    if (b.overlaps(bb[*it])) out.push_back(*it);
+  std::sort(out.begin(), out.end());
+}
+
+// After a handler: an instance whose box changed leaves its type's phase boxes to be taken afresh.
+void world::reboxed(const instance& p, const box& before) {
+  box now;
+  if (!box_of(p, now)) now = box{};
+  if (now.l == before.l && now.t == before.t && now.r == before.r && now.b == before.b) return;
+  phase_boxes_[static_cast<std::size_t>(p.type())].epoch = box_epoch_ - 1;
 }
 
 void world::collide() {
@@ -359,12 +408,18 @@ void world::collide() {
 bool world::collide_kind(instance& a, box& ab, kind k) {
   const std::uint32_t stamp = ++stamp_counter_;
   bool done = false;
+  bool stale = false;  // a handler moved a, or made new members: the candidates are asked afresh
   auto visit = [&](instance* b) {
     if (b == &a || b->dead_ || !b->active_ || b->stamp_ == stamp) return false;
     b->stamp_ = stamp;
+    const box a_before = ab;
+    box b_before;
+    if (!box_of(*b, b_before)) b_before = box{};
     a.on_collision(*b, k);
-    ++box_epoch_;  // the handler may have moved anything
     done = a.dead_ || !a.active_ || !box_of(a, ab);
+    if (!done) reboxed(a, a_before);
+    reboxed(*b, b_before);
+    stale = done || ab.l != a_before.l || ab.t != a_before.t || ab.r != a_before.r || ab.b != a_before.b;
     return done;
   };
   for (int ot : types_->types_of(k)) {
@@ -379,15 +434,20 @@ bool world::collide_kind(instance& a, box& ab, kind k) {
       for (const auto& e : met_)
         if (ab.overlaps(e.bb) && visit(e.who)) break;
     } else {
-      // The boxes of the walk start are kept until a handler runs; after that, asked afresh.
       const auto& ov = by_type_[static_cast<std::size_t>(ot)];
-      const std::vector<box>* kept = &boxes_now(ot);
-      const box cur = ab;
-      box bb;
-      for (std::size_t j = 0; j < ov.size(); ++j) {
-        if (kept ? !cur.overlaps((*kept)[j]) : !box_of(*ov[j], bb) || !ab.overlaps(bb)) continue;
-        if (visit(ov[j])) break;
-        kept = nullptr;
+      // Visited members are stamped, so asking again after a move or a birth visits the rest.
+      for (bool again = true; again && !done;) {
+        again = false;
+        const std::size_t members = ov.size();
+        overlapping(ot, ab, places_);  // handlers never run a collision test themselves
+        for (std::uint32_t j : places_) {
+          stale = false;
+          if (visit(ov[j])) break;
+          if (stale || ov.size() != members) {
+            again = true;
+            break;
+          }
+        }
       }
     }
     if (done) return false;

@@ -176,13 +176,21 @@ class world {
   static std::uint64_t draw_key(const instance& p);
   std::vector<drawn> draw_order_;
   std::vector<box_grid::entry> met_;  // grid candidates of one collision test, taken before any handler runs
+  // The boxes of a type's members during the collision phase, and the members ordered by their
+  // boxes' left edges, so that a collider meets only the few that lie across from it.
   struct type_boxes {
     std::uint64_t epoch = 0;
-    std::vector<box> bb;  // by place in by_type_
+    std::vector<box> bb;                  // by place in by_type_
+    std::vector<std::uint32_t> by_left;   // places, by bb[place].l
+    double widest = 0;                    // the widest finite box, bounding the search to the left
+    bool sorted = false;
   };
   const std::vector<box>& boxes_now(int type);
+  void overlapping(int type, const box& b, std::vector<std::uint32_t>& out);
+  void reboxed(const instance& p, const box& before);
   std::vector<type_boxes> phase_boxes_;  // per type, for the collision phase
-  std::uint64_t box_epoch_ = 0;          // moves on whenever a handler may have moved something
+  std::vector<std::uint32_t> places_;    // candidates of one collision test, in creation order
+  std::uint64_t box_epoch_ = 0;          // moves on once a frame: the steps moved things
   bool any_dead_ = false;
   int live_ = 0;
 

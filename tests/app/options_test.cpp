@@ -111,7 +111,8 @@ TEST(InputScript, ReadsEventsByFrameAndRejectsBadLines) {
   EXPECT_TRUE(s.events_for(5).empty());
 
   for (const char* bad : {"x key x down", "1 key jump down", "1 key x sideways", "1 touch a down 1 2",
-                          "1 touch 0 down 1", "1 app sleep", "1 mouse 0 0", "-1 key x down"}) {
+                          "1 touch 0 down 1", "1 app sleep", "1 mouse 0 0", "-1 key x down",
+                          "1 touch 8800164408909346 down 1 2", "1 touch 0 down nan 2", "1 touch 0 down 1 inf"}) {
     try {
       (void)input_script::parse(std::string("0 key z down\n") + bad + "\n", "s.txt");
       ADD_FAILURE() << "accepted: " << bad;

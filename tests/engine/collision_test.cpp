@@ -53,5 +53,28 @@ TEST_F(engine_test, GridRebuiltDuringTheCollisionPhaseLosesNoOverlap) {
   EXPECT_EQ(w.count(eng::of<block>()), 0);
 }
 
+// Blocks millions of pixels out, or millions of pixels wide, keep the grid small and are met
+// where they are; between them there is nothing.
+TEST_F(engine_test, FarAndHugeBlocksAreMetWithoutABigGrid) {
+  constexpr double kFar = 1e7;
+  constexpr int kHuge = 200;  // each 1.6 million pixels a side
+  w.create<block>(0, 0);
+  w.create<block>(kFar, kFar);
+  w.create<block>(-kFar, 0);
+  for (int i = 0; i < kHuge; ++i) {
+    eng::instance& b = *w.create<block>(3e6, 3e6 + i);
+    b.image_xscale = b.image_yscale = 1e5;
+  }
+  probe& p = spawn("p");
+  p.sprite_index = spr_box16;
+  struct spot {
+    double x, y;
+    bool met;
+  };
+  for (const spot& s : {spot{0, 0, true}, spot{kFar + 8, kFar + 8, true}, spot{-kFar, 0, true}, spot{4e6, 4e6, true},
+                        spot{5e4, 5e4, false}, spot{kFar, 0, false}, spot{-kFar, kFar, false}})
+    EXPECT_EQ(p.place_meeting(s.x, s.y, eng::of<block>()), s.met) << s.x << ", " << s.y;
+}
+
 }  // namespace
 }  // namespace kt

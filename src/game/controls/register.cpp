@@ -3,12 +3,15 @@
 #include "game/controls/special_button.hpp"
 #include "game/controls/stick.hpp"
 #include "game/controls/stick_gen.hpp"
+#include "game/controls/turret_sel.hpp"
+#include "game/core/families.hpp"
 #include "game/core/types.hpp"
 
 namespace game::controls {
 
 // The special button steps after the hero (which reads its charge first), then the joystick,
 // then the sampler, whose flags the hero acts on in the next frame. The drawings have no step.
+// The turret key acts in the input phase; it freezes with the HUD while paused.
 void register_types(eng::type_registry& r) {
   r.add<special_button>("special_button");
   r.add<stick_gen>("stick_gen");
@@ -19,6 +22,7 @@ void register_types(eng::type_registry& r) {
   r.add<Device_RIGHT>("Device_RIGHT");
   r.add<Device_A>("Device_A");
   r.add<Device_B>("Device_B");
+  r.add<turret_sel>("turret_sel", {fid(fam::interface_gen)});
 }
 
 void connect_types(eng::type_registry&) {}

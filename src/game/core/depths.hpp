@@ -11,8 +11,10 @@ inline constexpr int kDecorationDepth = 50;
 inline constexpr int kGroundDepth = 40;
 inline constexpr int kBeltDepth = kGroundDepth - 1;  // the chevrons over the block they run on
 inline constexpr int kLiftDepth = 30;
+inline constexpr int kTurretDepth = 5;           // behind the hero who stands at it
 inline constexpr int kAfterImageDepth = 1;
 inline constexpr int kHeroDepth = 0;
+inline constexpr int kEnemyDepth = -5;            // enemies in front of the hero, under the bursts
 inline constexpr int kDeathDepth = -10;           // the burst covers whatever stood there
 inline constexpr int kReactorBurstDepth = -40;
 inline constexpr int kExplosionDepth = -50;       // bursts cover the things that burst
@@ -21,8 +23,9 @@ inline constexpr int kTitleDepth = -1000;
 inline constexpr int kFadeDepth = -100000;
 
 static_assert(kBackdropDepth > kSkyDepth && kSkyDepth > kDecorationDepth && kDecorationDepth > kGroundDepth &&
-              kBeltDepth > kLiftDepth && kLiftDepth > kAfterImageDepth && kAfterImageDepth > kHeroDepth &&
-              kHeroDepth > kDeathDepth && kDeathDepth > kReactorBurstDepth && kReactorBurstDepth > kExplosionDepth &&
+              kBeltDepth > kLiftDepth && kLiftDepth > kTurretDepth && kTurretDepth > kAfterImageDepth &&
+              kAfterImageDepth > kHeroDepth && kHeroDepth > kEnemyDepth && kEnemyDepth > kDeathDepth &&
+              kDeathDepth > kReactorBurstDepth && kReactorBurstDepth > kExplosionDepth &&
               kExplosionDepth > kKnobDepth && kTitleDepth > kFadeDepth);
 
 }  // namespace game

@@ -2,8 +2,10 @@
 
 #include "game/core/families.hpp"
 #include "game/enemies/enemy.hpp"
+#include "game/enemies/turret_side.hpp"
 #include "game/heroes/hero.hpp"
 #include "game/reactor/engine.hpp"
+#include "game/weapons/turret.hpp"
 
 namespace game::enemies {
 
@@ -21,6 +23,7 @@ void contact_hitbox::on_step() {
   if (const eng::instance* o = w().get(ref)) {
     x = o->x;
     y = o->y + row().below;
+    if (o->is_a(family(fam::foe))) static_cast<const enemy*>(o)->shape_hitbox(*this);
   }
 }
 
@@ -36,6 +39,8 @@ void contact_hitbox::on_collision(eng::instance& other, eng::kind as) {
     if (e.hit != 0) return;
     gs().health -= r.reactor_damage;
     e.hit = r.reactor_hit;
+  } else if (as == eng::of<weapons::turret_new>()) {
+    static_cast<weapons::turret_new&>(other).hurt(r.turret_damage, r.turret_hit);
   }
 }
 

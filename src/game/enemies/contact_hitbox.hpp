@@ -1,7 +1,8 @@
 #pragma once
 // The part of an enemy that hurts by touch: a still, unmirrored outline of its owner that follows
-// it and, on every frame of overlap, costs the hero (while it is not invincible) and, for the
-// titan's, the reactor (while its `hit` is 0). The three kinds differ only in their numbers.
+// it and, on every frame of overlap, costs the hero (while it is not invincible), the support
+// turret (while its `hit` is 0) and, for the titan's, the reactor (while its `hit` is 0). The three
+// kinds differ only in their numbers.
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -18,7 +19,6 @@ struct hitbox_row {
   int hero_hit;
   double reactor_damage;  // 0: the reactor is not hurt
   int reactor_hit;
-  // The support turret's share; it waits for the turret, which is not built yet.
   double turret_damage;
   int turret_hit;
   double below = 0;  // px under the owner's position

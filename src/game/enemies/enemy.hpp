@@ -33,6 +33,8 @@ class enemy : public object {
   void set_facing(int f) { image_xscale = f < 0 ? -1 : 1; }
   // The still picture whose outline the contact hitbox takes.
   virtual eng::sprite_id outline() const = 0;
+  // Reshapes the contact hitbox on each of its steps, after it has moved (the titan's beam).
+  virtual void shape_hitbox(eng::instance& /*box*/) const {}
 
   eng::real hp = 0;
   eng::real walksp = 0;

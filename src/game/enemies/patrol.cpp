@@ -14,36 +14,41 @@ namespace {
 constexpr int kSlack = 2;
 int step_limit(double speed) { return static_cast<int>(std::ceil(std::abs(speed))) + kSlack; }
 
-// Steps down to stand within 2 px of the ground below.
-void settle(enemy& e, eng::kind ground) {
-  for (int n = step_limit(e.vsp); n > 0 && !e.place_meeting(e.x, e.y + 2, ground); --n) e.y += 1;
+// Steps down to stand within 2 px of the ground below (2 px plus its hover height).
+void settle(enemy& e, eng::kind ground, double hover) {
+  for (int n = step_limit(e.vsp); n > 0 && !e.place_meeting(e.x, e.y + 2 + hover, ground); --n) e.y += 1;
   e.grounded = 1;
   e.vsp = 0;
 }
 
-}  // namespace
-
-void patrol_move(enemy& e) {
-  const eng::kind solid = eng::of<heroes::Block>();
-  e.hsp = e.walksp * e.direct;
-  e.set_facing(e.direct);
-  if (e.place_meeting(e.x + e.hsp, e.y, solid)) e.hsp = 0;
-  e.x += e.hsp;
-  if (e.hsp == 0) e.direct = -e.direct;
-  falling_foe(e);
+bool blocked(const enemy& e, double px, double py, const patrol_rules& rules) {
+  return e.place_meeting(px, py, eng::of<heroes::Block>()) ||
+         (rules.platforms_solid && e.place_meeting(px, py, eng::of<heroes::block_fake>()));
 }
 
-void falling_foe(enemy& e) {
+}  // namespace
+
+void patrol_move(enemy& e, const patrol_rules& rules, stride how) {
+  e.hsp = how == stride::stand ? 0.0 : static_cast<double>(e.walksp) * e.direct;
+  e.set_facing(e.direct);
+  if (blocked(e, e.x + e.hsp, e.y, rules)) e.hsp = 0;
+  if (how != stride::hold) e.x += e.hsp;
+  if (e.hsp == 0) e.direct = -e.direct;
+  falling_foe(e, rules);
+}
+
+void falling_foe(enemy& e, const patrol_rules& rules) {
   const eng::kind solid = eng::of<heroes::Block>();
   const eng::kind one_way = eng::of<heroes::block_fake>();
-  e.grounded = e.place_meeting(e.x, e.y + 1, solid) ? 1 : 0;
+  const double h = rules.hover;
+  e.grounded = e.place_meeting(e.x, e.y + 1 + h, solid) ? 1 : 0;
   if (!e.grounded) e.vsp += e.grav;
-  if (e.vsp < 0 && e.place_meeting(e.x, e.y + e.vsp, solid)) {
-    for (int n = step_limit(e.vsp); n > 0 && !e.place_meeting(e.x, e.y - 1, solid); --n) e.y -= 1;
+  if (e.vsp < 0 && blocked(e, e.x, e.y + e.vsp, rules)) {
+    for (int n = step_limit(e.vsp); n > 0 && !blocked(e, e.x, e.y - 1, rules); --n) e.y -= 1;
     e.vsp = 0;
   }
-  if (e.vsp > 0 && e.place_meeting(e.x, e.y + e.vsp, solid)) settle(e, solid);
-  if (e.vsp > 0 && e.place_meeting(e.x, e.y + e.vsp, one_way)) settle(e, one_way);
+  if (e.vsp > 0 && e.place_meeting(e.x, e.y + e.vsp + h, solid)) settle(e, solid, h);
+  if (e.vsp > 0 && e.place_meeting(e.x, e.y + e.vsp + h, one_way)) settle(e, one_way, h);
   e.y += e.vsp;
 }
 

@@ -15,10 +15,12 @@ namespace game::reactor {
 // Right after the heroes: the bar clamps the health the hero's frame may have driven below 0.
 void register_bar_type(eng::type_registry& r) { r.add<bar>("bar"); }
 
-// The reactor is something enemies aim at, and the pause freezes it with its battery; the cells
-// and their generators, the drops and the drop generators wait out a pause too.
+// The pause freezes the reactor with its battery; the cells and their generators, the drops and
+// the drop generators wait out a pause too.
 void register_reactor_types(eng::type_registry& r) {
-  r.add<engine>("engine", {fid(fam::target)});
+  // Not a target: aiming enemies look for the hero and the turret; the reactor is hit only when
+  // it stands in their line of fire.
+  r.add<engine>("engine");
   r.add<explosion_reactor>("explosion_reactor");
   r.add<energy_obj>("energy_obj", {fid(fam::item_gen)});
   eng::add_rows<energy_generator_of>(r, kCellGenerators, {fid(fam::generator_type)});

@@ -1,7 +1,11 @@
 #include "game/stage/property_writer.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
-#include <limits>
+#include <string_view>
+
+#include "game/core/screen_ids.hpp"
 
 namespace game {
 namespace {
@@ -14,11 +18,45 @@ const char* kind_of(const nlohmann::json& v) {
   return "not a plain value";
 }
 
-bool fits_int(double d) {
-  return std::floor(d) == d && d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max();
-}
+// Fields whose number names a screen: a map that points a fade at no screen would stop the
+// game when the fade ends.
+struct ranged_field {
+  std::string_view name;
+  double lo, hi;
+  const char* what;
+};
+constexpr std::array kScreenFields{
+    ranged_field{.name = "nextroom", .lo = 0, .hi = kScreenCount - 1, .what = "a screen index"},
+};
+
+std::string whole(double d) { return std::to_string(static_cast<long long>(d)); }
 
 }  // namespace
+
+std::string shown(std::string_view text, std::size_t max) {
+  std::string out;
+  for (const char c : text.substr(0, max)) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x20 && u < 0x7f) {
+      out += c;
+    } else {
+      constexpr const char* kHex = "0123456789abcdef";
+      out += {'\\', 'x', kHex[u >> 4], kHex[u & 15]};
+    }
+  }
+  return text.size() > max ? out + "..." : out;
+}
+
+// The range the named field takes from a map, as "outside LO..HI (WHAT)", or empty when v is in it.
+std::string property_writer::range_fault(double v) const {
+  const auto it = std::find_if(kScreenFields.begin(), kScreenFields.end(),
+                               [&](const ranged_field& f) { return f.name == name_; });
+  const double lo = it != kScreenFields.end() ? it->lo : -kMapNumberLimit;
+  const double hi = it != kScreenFields.end() ? it->hi : kMapNumberLimit;
+  if (v >= lo && v <= hi) return {};
+  std::string out = "property '" + shown(name_) + "' is " + value_.dump() + ", outside " + whole(lo) + ".." + whole(hi);
+  return it != kScreenFields.end() ? out + " (" + it->what + ")" : out;
+}
 
 bool property_writer::match(const char* name) {
   if (name_ != name) return false;
@@ -27,11 +65,12 @@ bool property_writer::match(const char* name) {
 }
 
 void property_writer::refuse(const char* wanted) {
-  fault_ = "property '" + name_ + "' is " + kind_of(value_) + ", field wants " + wanted;
+  fault_ = "property '" + shown(name_) + "' is " + kind_of(value_) + ", field wants " + wanted;
 }
 
 void property_writer::number(double& v) {
   if (!value_.is_number()) return refuse("a number");
+  if (fault_ = range_fault(value_.get<double>()); !fault_.empty()) return;
   if (mode_ == mode::assign) v = value_.get<double>();
 }
 
@@ -48,7 +87,8 @@ void property_writer::field(const char* name, eng::real& v) {
 
 void property_writer::field(const char* name, int& v) {
   if (!match(name)) return;
-  if (!value_.is_number() || !fits_int(value_.get<double>())) return refuse("a whole number");
+  if (!value_.is_number() || std::floor(value_.get<double>()) != value_.get<double>()) return refuse("a whole number");
+  if (fault_ = range_fault(value_.get<double>()); !fault_.empty()) return;
   if (mode_ == mode::assign) v = static_cast<int>(value_.get<double>());
 }
 

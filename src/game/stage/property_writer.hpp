@@ -4,12 +4,21 @@
 // level is ever placed). The property's JSON value decides its kind: an int fits a number or an
 // int field, a float fits a number field, and an int field only when it is whole.
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/fields.hpp"
 
 namespace game {
+
+// A million: beyond any position, size, frame count or amount a screen needs, and far enough from
+// int's end that the game's own sums on such a value never overflow.
+inline constexpr double kMapNumberLimit = 1e6;
+
+// A name or text from a map as an error message quotes it: at most `max` characters, with
+// unprintable bytes as \xNN, so that one message stays one short line whatever the map holds.
+std::string shown(std::string_view text, std::size_t max = 40);
 
 class property_writer final : public eng::field_visitor {
  public:
@@ -35,6 +44,7 @@ class property_writer final : public eng::field_visitor {
   bool match(const char* name);
   void refuse(const char* wanted);
   void number(double& v);
+  std::string range_fault(double v) const;
   const std::string& name_;
   const nlohmann::json& value_;
   mode mode_;

@@ -5,6 +5,7 @@
 #include "game/enemies/enemy.hpp"
 #include "game/heroes/hero.hpp"
 #include "game/weapons/area_damage.hpp"
+#include "game/weapons/turret.hpp"
 
 namespace game::weapons {
 namespace {
@@ -79,6 +80,8 @@ void bolt_acid::on_collision(eng::instance& other, eng::kind as) {
     if (e.invincible != 0) return;
     e.hp -= damage;
     e.invincible = kEnemyLock;
+  } else if (as == eng::of<turret_new>()) {
+    hurt_turret(static_cast<turret_new&>(other), damage);
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The acid drone's last act: a splash that throws four blobs of acid up and out. The blobs fall
-// under gravity and burn whatever they touch, the hero and other enemies alike, each only when
-// its own lock allows: an enemy hurt a moment ago (still flashing) is spared.
+// under gravity and burn whatever they touch, the hero, the turret and other enemies alike, each
+// only when its own lock allows: an enemy hurt a moment ago (still flashing) is spared.
 #include <array>
 
 #include "game/core/object.hpp"

@@ -2,6 +2,7 @@
 
 #include "game/core/game_state.hpp"
 #include "game/heroes/hero.hpp"
+#include "game/weapons/turret.hpp"
 
 namespace game::weapons {
 
@@ -11,5 +12,7 @@ bool hurt_hero(GameState& gs, heroes::hero& h, double damage) {
   h.hit = kHeroHitFrames;
   return true;
 }
+
+bool hurt_turret(turret_new& t, double damage) { return t.hurt(damage, kTurretHitFrames); }
 
 }  // namespace game::weapons

@@ -4,6 +4,7 @@
 #include "game/core/families.hpp"
 #include "game/heroes/hero.hpp"
 #include "game/weapons/area_damage.hpp"
+#include "game/weapons/turret.hpp"
 
 namespace game::weapons {
 namespace {
@@ -20,7 +21,11 @@ void blast::on_create() {
 }
 
 void blast::on_collision(eng::instance& other, eng::kind as) {
-  if (as == family(fam::player)) hurt_hero(gs(), static_cast<heroes::hero&>(other), damage);
+  if (as == family(fam::player)) {
+    hurt_hero(gs(), static_cast<heroes::hero&>(other), damage);
+  } else if (as == eng::of<turret_new>()) {
+    hurt_turret(static_cast<turret_new&>(other), damage);
+  }
 }
 
 }  // namespace game::weapons

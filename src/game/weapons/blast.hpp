@@ -1,6 +1,6 @@
 #pragma once
 // Damaging blasts left by enemy shots and the small seeker: a flash that plays once and, while
-// it shows, hurts the hero it covers. Enemies are not hurt.
+// it shows, hurts the hero and the turret it covers. Enemies are not hurt.
 #include <algorithm>
 #include <array>
 #include <string_view>

@@ -4,6 +4,7 @@
 #include "game/core/families.hpp"
 #include "game/heroes/hero.hpp"
 #include "game/weapons/area_damage.hpp"
+#include "game/weapons/turret.hpp"
 
 namespace game::weapons {
 namespace {
@@ -70,12 +71,15 @@ void bolt::on_step() {
   damage = thr.before_contacts(throttle());
 }
 
-// The enemy takes the damage by the class rule; the bolt only re-arms. The hero is hurt by the
-// bolt itself, even by a bolt not armed yet, which still sets off its hit reaction.
+// The enemy takes the damage by the class rule; the bolt only re-arms. The hero and the turret
+// are hurt by the bolt itself, even by a bolt not armed yet, which still sets off their locks.
 void bolt::on_collision(eng::instance& other, eng::kind as) {
   if (as == family(fam::player)) {
     if (!row().hurts_hero) return;
     hurt_hero(gs(), static_cast<heroes::hero&>(other), damage);
+  } else if (as == eng::of<turret_new>()) {
+    if (!row().hurts_turret) return;
+    hurt_turret(static_cast<turret_new&>(other), damage);
   }
   thr.on_contact(throttle());
 }

@@ -2,7 +2,8 @@
 // The eight-bolt bursts: a flash that throws eight bolts outwards at once. The bolts pass
 // through enemies, deal nothing for their first five frames and then their full damage once
 // every five frames of contact; they fly 11 frames, then stand and fade for 6. One burst hurts
-// everybody (enemies and the hero), the other enemies only. Nothing here hurts the reactor.
+// everybody (enemies, the hero and the turret), the other enemies only. Nothing here hurts the
+// reactor.
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -17,11 +18,12 @@ struct burst_row {
   std::string_view bolt;   // type of its bolts, also their picture
   double damage;           // a bolt's full damage
   bool hurts_hero;
+  bool hurts_turret;
 };
 
 inline constexpr std::array kBursts{
-    burst_row{.burst = "exp_dmg_all", .bolt = "bolt_all", .damage = 4, .hurts_hero = true},
-    burst_row{.burst = "exp_damage_other", .bolt = "bolt_other", .damage = 5, .hurts_hero = false},
+    burst_row{.burst = "exp_dmg_all", .bolt = "bolt_all", .damage = 4, .hurts_hero = true, .hurts_turret = true},
+    burst_row{.burst = "exp_damage_other", .bolt = "bolt_other", .damage = 5, .hurts_hero = false, .hurts_turret = false},
 };
 static_assert(std::ranges::all_of(kBursts, [](const burst_row& b) { return b.damage > 0 && b.burst != b.bolt; }));
 

@@ -6,6 +6,7 @@
 #include "game/weapons/burst.hpp"
 #include "game/weapons/ice_block.hpp"
 #include "game/weapons/mini_exp.hpp"
+#include "game/weapons/turret.hpp"
 
 namespace game::weapons {
 
@@ -13,11 +14,14 @@ void register_shot_types(eng::type_registry& r);  // register_shots.cpp
 void connect_shot_types(eng::type_registry& r);
 void register_special_types(eng::type_registry& r);  // register_specials.cpp
 void connect_special_types(eng::type_registry& r);
+void register_turret_types(eng::type_registry& r);  // register_turret.cpp
+void connect_turret_types(eng::type_registry& r);
 
 // The bolts pass through enemies: the enemy side treats them as piercing shots.
 void register_types(eng::type_registry& r) {
   register_shot_types(r);
   register_special_types(r);
+  register_turret_types(r);
   // The explosions and their bolts freeze with the pause (the piercing bolts already do).
   const int frozen = fid(fam::generator_type);
   eng::add_rows<burst_of>(r, kBursts, &burst_row::burst, {frozen});
@@ -29,18 +33,24 @@ void register_types(eng::type_registry& r) {
   r.add<ice_block>("ice_block");
 }
 
-// Bolts re-arm on enemies and, for the burst that hurts everybody, hurt the hero; acid burns
-// both; blasts hurt the hero only. Nothing here touches the reactor.
+// Bolts re-arm on enemies and, for the burst that hurts everybody, hurt the hero and the turret;
+// acid burns all three; blasts hurt the hero and the turret. Nothing here touches the reactor.
 void connect_types(eng::type_registry& r) {
   connect_shot_types(r);
   connect_special_types(r);
+  connect_turret_types(r);
   eng::each_row_type<bolt_of>(kBursts, [&r](int t, const burst_row& b) {
     r.collides(t, family(fam::foe));
     if (b.hurts_hero) r.collides(t, family(fam::player));
+    if (b.hurts_turret) r.collides(t, eng::of<turret_new>());
   });
   r.collides(eng::type_tag<bolt_acid>::id, family(fam::foe));
   r.collides(eng::type_tag<bolt_acid>::id, family(fam::player));
-  eng::each_row_type<blast_of>(kBlasts, [&r](int t, const blast_row&) { r.collides(t, family(fam::player)); });
+  r.collides(eng::type_tag<bolt_acid>::id, eng::of<turret_new>());
+  eng::each_row_type<blast_of>(kBlasts, [&r](int t, const blast_row&) {
+    r.collides(t, family(fam::player));
+    r.collides(t, eng::of<turret_new>());
+  });
 }
 
 }  // namespace game::weapons

@@ -17,18 +17,10 @@ constexpr int kShotDepth = -15;         // in front of the enemies they hit
 constexpr double kHitAnim = 0.5;        // the hit animation plays at half speed
 constexpr double kRoomMargin = 64;      // how far outside the room a shot may stray
 
-struct shot_assets {
-  hero_looks looks;
-  eng::sound_id sound = -1;
-};
-
 const shot_assets& assets_of(const shot_row& r) {
   static const auto all = [] {
     std::array<shot_assets, kShots.size()> a{};
-    for (std::size_t i = 0; i < kShots.size(); ++i) {
-      a[i].looks = find_looks(kShots[i].picture, kShots[i].hero_looks);
-      if (!kShots[i].sound.empty()) a[i].sound = art::snd(kShots[i].sound);
-    }
+    for (std::size_t i = 0; i < kShots.size(); ++i) a[i] = find_assets(kShots[i]);
     return a;
   }();
   return all[static_cast<std::size_t>(&r - kShots.data())];
@@ -41,6 +33,21 @@ double draw(eng::rng& dice, const roll& r) {
 }
 
 }  // namespace
+
+shot_assets find_assets(const shot_row& r) {
+  shot_assets a;
+  a.looks = find_looks(r.picture, r.hero_looks);
+  if (!r.sound.empty()) a.sound = art::snd(r.sound);
+  return a;
+}
+
+const shot_assets& shot::assets() const { return assets_of(row()); }
+
+void shot::set_facing(int f) {
+  facing_ = f < 0 ? -1 : 1;
+  const double s = image_xscale < 0 ? -image_xscale : image_xscale;
+  image_xscale = s * facing_;
+}
 
 heroes::hero* current_hero(eng::world& w) {
   eng::instance* i = w.get(G(w).gs.Hero);
@@ -63,14 +70,14 @@ void shot::on_create() {
   explosion = r.explosion;
   damage = r.damage;
 
-  sprite_index = assets_of(r).looks.of(gs().tipo2);
+  sprite_index = assets().looks.of(gs().tipo2);
   image_index = 0;
   image_speed = r.anim;
   image_xscale = r.scale * facing_;
   image_yscale = r.yscale > 0 ? r.yscale : r.scale;
   depth = kShotDepth;
 
-  const eng::sound_id s = assets_of(r).sound;
+  const eng::sound_id s = assets().sound;
   if (s >= 0) play_sfx(w(), s, r.priority);
   if (r.flash) create<effect_of<effect_index("flash")>>(x + r.flash_dx * facing_, y);
   start(h);

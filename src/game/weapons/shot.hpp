@@ -4,6 +4,7 @@
 // ends by the end phase of its row. Enemies read its `damage` and write its `duration`; the
 // firer may overwrite any field right after creating it.
 #include "game/weapons/attack.hpp"
+#include "game/weapons/hero_look.hpp"
 #include "game/weapons/shot_catalogue.hpp"
 
 namespace game::heroes {
@@ -11,6 +12,13 @@ class hero;
 }
 
 namespace game::weapons {
+
+// A row's pictures and sound, found once per type.
+struct shot_assets {
+  hero_looks looks;
+  eng::sound_id sound = -1;
+};
+shot_assets find_assets(const shot_row& r);
 
 class shot : public attack {
  public:
@@ -20,7 +28,11 @@ class shot : public attack {
   void on_animation_end() override;
 
   virtual const shot_row& row() const = 0;
+  // Types made from another table than the catalogue find their own.
+  virtual const shot_assets& assets() const;
   int facing() const { return facing_; }
+  // A firer other than the hero (the turret) gives its own facing; the look turns with it.
+  void set_facing(int f);
 
   eng::real vel = 0;    // horizontal speed, its sign the direction
   eng::real vel_y = 0;  // vertical drift per frame of flight

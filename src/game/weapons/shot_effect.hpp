@@ -29,6 +29,9 @@ inline constexpr std::array kEffects{
     effect_row{.type = "flash", .picture = "flash", .hero_looks = true, .hero_facing = true, .anim = 0.5,
                .yscale = 1.5},
     effect_row{.type = "flash_oni", .picture = "flash_oni", .anim = 0.5, .yscale = 1.5},
+    // The turret's flashes: flash_t turns with the turret (its creator sets the facing), flash_t2 never turns.
+    effect_row{.type = "flash_t", .picture = "flash_t", .hero_looks = true, .anim = 0.5},
+    effect_row{.type = "flash_t2", .picture = "flash_t2", .hero_looks = true, .anim = 0.5},
     effect_row{.type = "slash_fx", .picture = "slash_fx"},
     effect_row{.type = "ice_particle", .picture = "ice_particle", .anim = 0, .alpha_loss = 0.1, .until_clear = true},
     effect_row{.type = "smoke", .picture = "smoke", .anim = 0.5, .rise = -1},

@@ -14,6 +14,9 @@
 #include "game/core/game_world.hpp"
 #include "game/core/types.hpp"
 #include "game/enemies/patrol_drone.hpp"
+#include "game/enemies/projectiles/enemy_shot.hpp"
+#include "engine/field_lookup.hpp"
+#include "game/enemies/turret_side.hpp"
 #include "game/heroes/block.hpp"
 #include "game/heroes/hero_elita.hpp"
 #include "game/reactor/engine.hpp"
@@ -32,7 +35,8 @@ constexpr double hero_on(double top) { return top - 22; }
 
 // A shot of one attack class that stands still with its 24 × 24 box centred on its position and
 // vanishes on the first frame its life is spent; the test sets its damage and life.
-template <fam F>
+// (Tag tells apart same-class stand-ins registered under other names.)
+template <fam F, int Tag = 0>
 class test_shot final : public weapons::attack {
  public:
   void on_create() override {
@@ -49,19 +53,34 @@ using test_piercing = test_shot<fam::piercing_bullet>;
 using test_ice = test_shot<fam::ice_bullet>;
 using test_slash = test_shot<fam::slasher>;
 
-// An enemy of the frame alone that stands where it is put: it stands in for the heavy types (the
-// heavy gunner reads its own row: 30 off a freezing shot, a hit flash of 5) until they are built.
-class still_enemy final : public enemies::enemy {
+// Nick's shield as the enemy side knows it, until its parry is built: whatever enemy projectile
+// it touches is parried.
+class parry_stand_in final : public object {
  public:
   void on_create() override {
-    sprite_index = outline();
-    enemies::enemy::on_create();
+    sprite_index = art::pic("ice_block");
+    image_speed = 0;
   }
-  eng::sprite_id outline() const override { return art::pic("sp_drone_stand"); }
-
- protected:
-  void behave() override {}
+  void on_collision(eng::instance& other, eng::kind /*as*/) override { enemies::parry(other); }
 };
+
+inline constexpr std::string_view kParry = "test_parry";
+
+// Oni's blade as the enemy side knows it, until the shots are in: a still piercing shot that
+// destroys every enemy projectile it touches.
+class blade_stand_in final : public weapons::attack {
+ public:
+  void on_create() override {
+    sprite_index = art::pic("ice_block");
+    image_speed = 0;
+  }
+  void on_collision(eng::instance& other, eng::kind /*as*/) override { other.destroy(); }
+};
+
+// The piercing shots that front shields stop by name; stand-ins until the shots are in.
+inline constexpr std::string_view kStoppedPiercing[] = {"bullet_n", "bullet_flank", "pierce_turret"};
+
+// The heavy gunner reads its own row: 30 off a freezing shot, a hit flash of 5.
 inline constexpr std::string_view kHeavy = "heavy_gunner";
 
 inline const eng::type_registry& enemy_test_types() {
@@ -71,10 +90,15 @@ inline const eng::type_registry& enemy_test_types() {
     t.add<test_piercing>("test_piercing", {fid(fam::piercing_bullet)});
     t.add<test_ice>("test_ice", {fid(fam::ice_bullet)});
     t.add<test_slash>("test_slash", {fid(fam::slasher)});
-    if (t.find(kHeavy) < 0) {
-      const int heavy = t.add<still_enemy>(std::string(kHeavy), {fid(fam::foe)});
-      for (fam f : {fam::hero_bullet, fam::piercing_bullet, fam::ice_bullet, fam::slasher}) t.collides(heavy, family(f));
-    }
+    const auto named = [&t]<int Tag>(std::string_view name) {
+      if (t.find(name) < 0) t.add<test_shot<fam::piercing_bullet, Tag>>(std::string(name), {fid(fam::piercing_bullet)});
+    };
+    named.template operator()<1>(kStoppedPiercing[0]);
+    named.template operator()<2>(kStoppedPiercing[1]);
+    named.template operator()<3>(kStoppedPiercing[2]);
+    t.collides(t.add<parry_stand_in>(std::string(kParry)), family(fam::foe_bullet));
+    if (t.find("slash_blade") < 0)
+      t.collides(t.add<blade_stand_in>("slash_blade", {fid(fam::piercing_bullet)}), family(fam::foe_bullet));
     return t;
   }();
   return r;
@@ -109,8 +133,12 @@ struct enemy_stage {
   T& spawn(double x, double y) {
     return *world->create<T>(x, y);
   }
+  // A turret put down here is a target only: with no range it never fires at the enemies a
+  // test watches.
   eng::instance& spawn(std::string_view type, double x, double y) {
-    return *world->create(world->types().find(type), x, y);
+    eng::instance& i = *world->create(world->types().find(type), x, y);
+    if (type == enemies::kTurretType) eng::set_number_field(i, "range", 0);
+    return i;
   }
 
   heroes::Block& block(double x, double y, double width, double height) {
@@ -138,6 +166,8 @@ struct enemy_stage {
   }
 
   engine& reactor(double x) { return spawn<engine>(x, kFloorY - 32); }
+  // The support turret on the floor, as a target only.
+  eng::instance& turret(double x) { return spawn(enemies::kTurretType, x, kFloorY - 12); }
 
   template <class Shot>
   Shot& shot(double x, double y, double damage, double duration) {

@@ -113,6 +113,7 @@ TEST_P(AttackAnswer, TakesTheDamageAndAnswersByClass) {
   s.hero(40);
   enemy& e = static_cast<enemy&>(s.spawn(c.enemy, 300, drone_on(kFloorY)));
   e.hp = 10;
+  if (eng::instance* shield = s.w().get(e.shield)) s.w().deactivate(*shield);  // the body's own answer
   auto& shot = static_cast<weapons::attack&>(s.spawn(c.shot, 300, drone_on(kFloorY)));
   shot.damage = 1.5;
   shot.duration = 50;
@@ -321,14 +322,16 @@ TEST(Patrol, FallsShowingItsStandingPictureAndWalksOnceGrounded) {
 
 // ---- target choice ----------------------------------------------------------------------
 
+// The hero and the turret are targets; the reactor, however near, is not.
 TEST(TargetChoice, TheNearestMemberOfTheTargetGroup) {
   enemy_stage s;
   s.floor();
   heroes::Hero_elita& h = s.hero(60);
-  engine& r = s.reactor(400);
+  eng::instance& t = s.turret(400);
+  s.reactor(330);
   enemy& e = s.drone("foe_drone", 340);
-  EXPECT_EQ(enemies::choose_target(e), &r);
-  EXPECT_EQ(e.target, r.self());
+  EXPECT_EQ(enemies::choose_target(e), &t);
+  EXPECT_EQ(e.target, t.self());
   e.x = 100;
   EXPECT_EQ(enemies::choose_target(e), &h);
   EXPECT_DOUBLE_EQ(enemies::linear_distance(-2, 3), 5);

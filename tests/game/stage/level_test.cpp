@@ -2,6 +2,11 @@
 // boxes of ground rectangles, origins of other objects, and properties written as fields.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "fixture.hpp"
@@ -46,10 +51,16 @@ TEST_P(BrokenMap, IsRefusedNamingFileObjectAndReason) {
     FAIL() << "the map was accepted";
   } catch (const level_error& e) {
     EXPECT_EQ(std::string(e.what()).substr(0, GetParam().message.size()), GetParam().message);
+    EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos) << "one line";
   }
 }
 
 const std::string kObject = "test.tmj: object 7 (probe): ";
+
+// A 36 × 20 map whose size keys are given as JSON text.
+std::string sized(const std::string& width, const std::string& tilewidth = "16") {
+  return R"({"width": )" + width + R"(, "height": 20, "tilewidth": )" + tilewidth + R"(, "tileheight": 16, "layers": []})";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Loader, BrokenMap,
@@ -85,12 +96,62 @@ INSTANTIATE_TEST_SUITE_P(
                    kObject + "property 'child' is an int, field wants a reference"},
         broken_map{"GroundWithoutSize",
                    map_with(R"({"id": 7, "name": "probe", "type": "Block", "x": 0, "y": 0, "width": 0, "height": 16})"),
-                   kObject + "a ground rectangle needs a size"}),
+                   kObject + "a ground rectangle needs a size"},
+        broken_map{"LongUnprintableNames",
+                   map_with(R"({"id": 7, "name": "\u0001)" + std::string(5000, 'n') +
+                            R"(", "type": "zz\u0007", "x": 0, "y": 0})"),
+                   "test.tmj: object 7 (\\x01" + std::string(39, 'n') + "...): unknown type 'zz\\x07'"},
+        // Numbers past the range of what they land in.
+        broken_map{"NumberBeyondDouble", sized("1e400"), "test.tmj: not valid JSON: [json.exception.out_of_range.406]"},
+        broken_map{"WidthBeyond32Bits", sized("4294967296"), "test.tmj: missing or bad 'width'"},
+        broken_map{"TileWidthBeyond64Bits", sized("36", "18446744073709551615"), "test.tmj: missing or bad 'tilewidth'"},
+        broken_map{"RoomOfMillionsOfPixels", sized("100000"),
+                   "test.tmj: the map is 1600000 x 320 pixels, more than 1000000 a side"},
+        broken_map{"ObjectIdBeyond32Bits",
+                   map_with(R"({"id": 4294967303, "name": "probe", "type": "wheel", "x": 1, "y": 2, "point": true})"),
+                   "test.tmj: object 4294967303 (probe): 'id' is 4294967303, not a whole number from 0 to 2147483647"},
+        broken_map{"BlockFarOutsideTheRoom",
+                   map_with(R"({"id": 7, "name": "probe", "type": "Block", "x": 1e7, "y": 1e7, "width": 16, "height": 16})"),
+                   kObject + "'x' is 10000000.0, outside -1000000..1000000"},
+        broken_map{"BatteryNearIntEnd", probe("engine", property("reactor_tim", "int", "2147483000")),
+                   kObject + "property 'reactor_tim' is 2147483000, outside -1000000..1000000"},
+        broken_map{"LifetimeAtIntStart", probe("energy_obj", property("durate", "int", "-2147483648")),
+                   kObject + "property 'durate' is -2147483648, outside -1000000..1000000"},
+        broken_map{"EnergyOfHugeFloat", probe("bar", property("energy_weapon", "float", "1e300")),
+                   kObject + "property 'energy_weapon' is 1e+300, outside -1000000..1000000"},
+        broken_map{"FadeToNoScreen", probe("fade_outroom_obj", property("nextroom", "int", "-1")),
+                   kObject + "property 'nextroom' is -1, outside 0..15 (a screen index)"},
+        broken_map{"FadeToScreenPastTheLast", probe("fade_outroom_obj", property("nextroom", "int", "16")),
+                   kObject + "property 'nextroom' is 16, outside 0..15 (a screen index)"}),
     [](const auto& i) { return std::string(i.param.label); });
 
-TEST(Loader, MissingFileIsALevelError) {
+// Only a regular file of a map's size is read: a pipe would block the start, a device or a huge
+// file would feed it without end.
+TEST(Loader, ReadsOnlyARegularFileOfAMapsSize) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("kelvane_level_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string fifo = (dir / "pipe.tmj").string(), huge = (dir / "huge.tmj").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::ofstream(huge).put('{');
+  std::filesystem::resize_file(huge, 17u << 20);
+  const struct {
+    std::string path, message;
+  } cases[] = {{"/nonexistent/nowhere.tmj", "/nonexistent/nowhere.tmj: cannot be opened"},
+               {dir.string(), dir.string() + ": is not a regular file"},
+               {fifo, fifo + ": is not a regular file"},
+               {"/dev/zero", "/dev/zero: is not a regular file"},
+               {huge, huge + ": is larger than 16 MB"}};
   stage_world s;
-  EXPECT_THROW(read_level("/nonexistent/nowhere.tmj", s.w().types()), level_error);
+  for (const auto& c : cases) {
+    try {
+      (void)read_level(c.path, s.w().types());
+      ADD_FAILURE() << "read: " << c.path;
+    } catch (const level_error& e) {
+      EXPECT_EQ(std::string(e.what()).substr(0, c.message.size()), c.message);
+    }
+  }
+  std::filesystem::remove_all(dir);
 }
 
 struct ground_case {
@@ -189,6 +250,25 @@ TEST(Loader, SkipsLooksLayersAndReadsGroupedObjects) {
       {"type": "objectgroup", "objects": [{"id": 3, "type": "wheel", "x": 8, "y": 8, "point": true}]}]}]})");
   ASSERT_EQ(level.objects.size(), 1u);
   EXPECT_EQ(level.objects[0].id, 3);
+}
+
+// Groups nest without limit and without using the machine stack; each group's own layers are
+// read where the group stands.
+TEST(Loader, ReadsGroupsNestedAHundredThousandDeepInDrawingOrder) {
+  constexpr int kDepth = 100000;
+  std::string open, close;
+  for (int i = 0; i < kDepth; ++i) open += R"([{"type": "group", "layers": )", close += "}]";
+  const std::string layers =
+      open + R"([{"type": "objectgroup", "objects": [{"id": 2, "type": "wheel", "x": 8, "y": 8}]}])" + close;
+  stage_world s;
+  const level_data level = s.parse(R"({"width": 4, "height": 2, "tilewidth": 16, "tileheight": 16, "layers": [
+    {"type": "objectgroup", "objects": [{"id": 1, "type": "wheel", "x": 0, "y": 0}]},
+    {"type": "group", "layers": )" + layers + R"(},
+    {"type": "objectgroup", "objects": [{"id": 3, "type": "wheel", "x": 0, "y": 0}]}]})");
+  ASSERT_EQ(level.objects.size(), 3u);
+  EXPECT_EQ(level.objects[0].id, 1);
+  EXPECT_EQ(level.objects[1].id, 2);
+  EXPECT_EQ(level.objects[2].id, 3);
 }
 
 }  // namespace
