@@ -297,21 +297,31 @@ TEST(Specials, NicksShieldStandsAheadAndParries) {
   EXPECT_EQ(shield->x, nick.x - 22);
   EXPECT_EQ(shield->y, nick.y);
 
-  // Any object with a life counter stands in for an enemy shot.
-  auto* shot = s.w().create(s.w().types().find("bullet_standard"), shield->x, shield->y);
-  ASSERT_TRUE(eng::number_field(*shot, "duration").value_or(0) > 0);
-  shield->on_collision(*shot, family(fam::foe_bullet));
-  EXPECT_EQ(eng::number_field(*shot, "duration"), 0);
-  EXPECT_EQ(nick.parry, 12);
-  std::vector<std::string> pics;
-  for (int f = 0; f < 13; ++f) {
+  // An enemy shot flying at him from the side he faces.
+  eng::instance* shot = s.w().create(s.w().types().find("bullet_gunner1"), nick.x - 80, nick.y);
+  ASSERT_TRUE(eng::set_number_field(*shot, "vel", 8));
+  const eng::handle flying = shot->self();
+  const double health = s.gs().health;
+  int frames = 0;
+  while (nick.parry == 0 && frames < 20) {
+    s.run();
+    ++frames;
+  }
+  ASSERT_EQ(nick.parry, 12);
+  EXPECT_EQ(s.w().get(flying) ? eng::number_field(*shot, "duration") : 0, 0) << "spent on the shield";
+  s.run();
+  EXPECT_EQ(s.w().get(flying), nullptr);
+  EXPECT_EQ(s.gs().health, health) << "no damage";
+  EXPECT_EQ(nick.parry, 11);
+  std::vector<std::string> pics{nick.sprite_index == art::pic("sp_nic_parry") ? "parry" : "shield"};
+  for (int f = 0; f < 11; ++f) {
     s.run();
     pics.push_back(nick.sprite_index == art::pic("sp_nic_parry") ? "parry" : "shield");
   }
   EXPECT_EQ(nick.parry, 0);
   EXPECT_EQ(pics.front(), "parry");
   EXPECT_EQ(pics[10], "parry");
-  EXPECT_EQ(pics[11], "shield");
+  EXPECT_EQ(pics[11], "shield") << "the parry picture shows while parry counts down from 11 to 1";
 
   s.gs().health = 0;
   s.gs().KEY_DOWN = 0;
