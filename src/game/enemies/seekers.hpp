@@ -19,10 +19,7 @@ inline constexpr std::array kSeekers{
     seeker_row{.type = "foe_seeker", .look = "sp_seeker"},
     seeker_row{.type = "foe_seekerB", .look = "sp_seekerB"},
 };
-static_assert(std::ranges::all_of(kSeekers, [](const seeker_row& s) {
-  const enemy_row* r = find_enemy(s.type);
-  return r && r->moves == movement::homing;
-}));
+static_assert(std::ranges::all_of(kSeekers, [](const seeker_row& s) { return enemy_moves(s.type, movement::homing); }));
 
 class seeker : public enemy {
  public:

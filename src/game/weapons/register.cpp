@@ -16,12 +16,15 @@ void register_special_types(eng::type_registry& r);  // register_specials.cpp
 void connect_special_types(eng::type_registry& r);
 void register_turret_types(eng::type_registry& r);  // register_turret.cpp
 void connect_turret_types(eng::type_registry& r);
+void register_guided_types(eng::type_registry& r);  // register_guided.cpp
+void connect_guided_types(eng::type_registry& r);
 
 // The bolts pass through enemies: the enemy side treats them as piercing shots.
 void register_types(eng::type_registry& r) {
   register_shot_types(r);
   register_special_types(r);
   register_turret_types(r);
+  register_guided_types(r);
   // The explosions and their bolts freeze with the pause (the piercing bolts already do).
   const int frozen = fid(fam::generator_type);
   eng::add_rows<burst_of>(r, kBursts, &burst_row::burst, {frozen});
@@ -39,6 +42,7 @@ void connect_types(eng::type_registry& r) {
   connect_shot_types(r);
   connect_special_types(r);
   connect_turret_types(r);
+  connect_guided_types(r);
   eng::each_row_type<bolt_of>(kBursts, [&r](int t, const burst_row& b) {
     r.collides(t, family(fam::foe));
     if (b.hurts_hero) r.collides(t, family(fam::player));
