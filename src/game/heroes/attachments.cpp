@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "art/registry.hpp"
-#include "engine/field_lookup.hpp"
+#include "game/enemies/projectiles/enemy_shot.hpp"
 #include "game/heroes/depths.hpp"
 #include "game/heroes/hero_nick.hpp"
 #include "game/weapons/rocket_punch.hpp"
@@ -73,7 +73,7 @@ void shield_nick::on_step() {
 }
 
 void shield_nick::on_collision(eng::instance& other, eng::kind /*as*/) {
-  eng::set_number_field(other, "duration", 0);
+  enemies::parry(other);
   if (auto* nick = w().get_as<Hero_Nick>(ref)) nick->parry = kParrySeconds * eng::kFrameRate;
 }
 
