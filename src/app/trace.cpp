@@ -105,6 +105,9 @@ std::string trace_writer::format_row(game::game_world& w) {
     s += w.sound().table()[static_cast<std::size_t>(id)].name;
     first = false;
   }
+  s += ',';
+  col(field_or_empty(first_named(w, "special_button"), "frame"));
+  s += field_or_empty(hero, "rolling");
   return s;
 }
 

@@ -9,7 +9,7 @@ namespace app {
 
 inline constexpr const char* kTraceHeader =
     "frame,room,hero_x,hero_y,hsp,vsp,grounded,hit,invincible,health,energy,battery,score,money,weapon,stato,"
-    "enemies,instances,sounds";
+    "enemies,instances,sounds,special,rolling";
 
 class trace_writer {
  public:

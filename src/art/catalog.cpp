@@ -26,6 +26,7 @@ void add_stage_art(registry& r);  // stage_art.cpp: area backdrops, overlays, me
 void add_stage_sounds(registry& r);  // stage_sounds.cpp: count-down voice, wave jingles, game over, stage-clear sting
 void add_menu_button_art(registry& r);  // menu_button_art.cpp: menu plates, round buttons, toggles, links
 void add_menu_screen_art(registry& r);  // menu_screen_art.cpp: logos, board, previews, hero icons, tutorial, banners
+void add_special_art(registry& r);  // special_art.cpp: the specials' beam, sparks, star and bomb, their sounds; special poses
 
 void build_catalog(registry& r) {
   add_font_art(r);
@@ -49,6 +50,7 @@ void build_catalog(registry& r) {
   add_stage_sounds(r);
   add_menu_button_art(r);
   add_menu_screen_art(r);
+  add_special_art(r);
 }
 
 }  // namespace art

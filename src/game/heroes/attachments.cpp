@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "art/registry.hpp"
+#include "game/enemies/projectiles/enemy_shot.hpp"
 #include "game/heroes/depths.hpp"
+#include "game/heroes/hero_nick.hpp"
 #include "game/weapons/rocket_punch.hpp"
 
 namespace game::heroes {
@@ -55,7 +57,24 @@ void shield_nick::on_create() {
   sprite_index = glow;
   image_speed = 0;
   depth = kHeroDepth - 1;
-  visible = false;
+}
+
+namespace {
+constexpr double kShieldAhead = 22;
+constexpr double kParrySeconds = 0.4;
+}  // namespace
+
+void shield_nick::on_step() {
+  const auto* nick = w().get_as<Hero_Nick>(ref);
+  if (!nick) return;
+  x = nick->x + kShieldAhead * nick->facing();
+  y = nick->y;
+  image_xscale = nick->facing();
+}
+
+void shield_nick::on_collision(eng::instance& other, eng::kind /*as*/) {
+  enemies::parry(other);
+  if (auto* nick = w().get_as<Hero_Nick>(ref)) nick->parry = kParrySeconds * eng::kFrameRate;
 }
 
 }  // namespace game::heroes

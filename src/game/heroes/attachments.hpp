@@ -1,7 +1,7 @@
 #pragma once
 // The objects two heroes carry with them, created with the hero and pointing back at it through
-// `ref`: Elita's arm rocket and Nick's shield (her roll's slasher is a shot, among the shots).
-// Nick's shield comes with the specials; until then it only exists, switched on and off by him.
+// `ref`, switched on and off by it and destroyed with it: Elita's arm rocket and Nick's shield
+// (her roll's slasher is a shot, among the shots).
 #include "game/core/object.hpp"
 
 namespace game::heroes {
@@ -17,12 +17,14 @@ class shape_rocket : public object {
   eng::handle ref;
 };
 
-// Nick's shield, active while he ducks. Standing in front of him and cancelling enemy shots
-// come with the specials; not built yet, so until then it is kept out of sight rather than
-// shown where it was made.
+// Nick's shield, active only in frames that begin with him ducking behind it: it stands 22 px
+// in front of him, ends every enemy projectile it touches and makes him parry for 0.4 s.
+// Enemy bodies pass it.
 class shield_nick : public object {
  public:
   void on_create() override;
+  void on_step() override;
+  void on_collision(eng::instance& other, eng::kind as) override;
   void fields(eng::field_visitor& v) override { v.field("ref", ref); }
   eng::handle ref;
 };

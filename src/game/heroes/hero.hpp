@@ -70,13 +70,14 @@ class hero : public object {
   void settle_up(eng::kind k);
   void ceiling();
   void landing();
-  void one_way_landing();
+  void one_way_landing(bool heed_ddown = true);  // a rolling Elita lands whatever down says
 
  private:
   friend class arsenal;  // sets the firing poses
   // The weapons and the special attack, each in its own files; the numbered steps call them.
   arsenal arms_;
   specials special_;
+  friend class specials;  // runs the hero's own ground pieces in its frames
 
   void count_timers();
   void horizontal_control();

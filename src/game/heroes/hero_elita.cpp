@@ -45,6 +45,7 @@ void Hero_elita::frame_start() {
 
 void Hero_elita::destroy_attachments() {
   if (eng::instance* r = w().get(rocket)) r->destroy();
+  if (eng::instance* s = w().get(slash)) s->destroy();
 }
 
 }  // namespace game::heroes

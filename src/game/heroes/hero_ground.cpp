@@ -74,9 +74,9 @@ void hero::landing() {
   vsp = 0;
 }
 
-void hero::one_way_landing() {
+void hero::one_way_landing(bool heed_ddown) {
   const eng::kind top = eng::of<Block3>();
-  if (gs().KEY_DDOWN != 0 || vsp < 0 || !place_meeting(x, y + vsp, top)) return;  // only coming down
+  if ((heed_ddown && gs().KEY_DDOWN != 0) || vsp < 0 || !place_meeting(x, y + vsp, top)) return;  // only coming down
   for (int n = nudge_limit(vsp); n > 0 && !place_meeting(x, y + 1, top); --n) y += 1;
   settle_down(top);
   grounded = 1;

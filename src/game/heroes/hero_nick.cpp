@@ -29,6 +29,10 @@ void Hero_Nick::create_attachments() {
   shieldx = s->self();
 }
 
+void Hero_Nick::destroy_attachments() {
+  if (eng::instance* s = w().get(shieldx)) s->destroy();
+}
+
 // The shield is up exactly in the frames that begin with him ducking behind it.
 void Hero_Nick::frame_start() {
   if (parry > 0) parry -= 1;

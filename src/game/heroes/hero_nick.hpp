@@ -15,6 +15,7 @@ class Hero_Nick : public hero {
   const pose_set& poses() const override;
   void create_attachments() override;
   void frame_start() override;
+  void destroy_attachments() override;
   void own_fields(eng::field_visitor& v) override {
     v.field("shieldx", shieldx);
     v.field("parry", parry);

@@ -50,11 +50,12 @@ void register_hero_types(eng::type_registry& r) {
   r.add<shield_nick>("shield_nick");
 }
 
-// Conveyors and carriers act on the hero standing on them.
+// Conveyors and carriers act on the hero standing on them; Nick's shield on enemy shots.
 void connect_types(eng::type_registry& r) {
   for (int t : {eng::type_tag<follow_line_right>::id, eng::type_tag<follow_line_left>::id,
                 eng::type_tag<follower>::id, eng::type_tag<follower_falling>::id})
     r.collides(t, family(fam::player));
+  r.collides(eng::type_tag<shield_nick>::id, family(fam::foe_bullet));  // Nick's shield ends enemy shots
 }
 
 }  // namespace game::heroes

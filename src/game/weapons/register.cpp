@@ -12,6 +12,8 @@ namespace game::weapons {
 
 void register_shot_types(eng::type_registry& r);  // register_shots.cpp
 void connect_shot_types(eng::type_registry& r);
+void register_special_types(eng::type_registry& r);  // register_specials.cpp
+void connect_special_types(eng::type_registry& r);
 void register_turret_types(eng::type_registry& r);  // register_turret.cpp
 void connect_turret_types(eng::type_registry& r);
 void register_guided_types(eng::type_registry& r);  // register_guided.cpp
@@ -20,14 +22,17 @@ void connect_guided_types(eng::type_registry& r);
 // The bolts pass through enemies: the enemy side treats them as piercing shots.
 void register_types(eng::type_registry& r) {
   register_shot_types(r);
+  register_special_types(r);
   register_turret_types(r);
   register_guided_types(r);
-  eng::add_rows<burst_of>(r, kBursts, &burst_row::burst);
-  eng::add_rows<bolt_of>(r, kBursts, &burst_row::bolt, {fid(fam::piercing_bullet)});
-  r.add<exp_acid>("exp_acid");
-  r.add<bolt_acid>("bolt_acid");
-  eng::add_rows<blast_of>(r, kBlasts, &blast_row::type);
-  r.add<mini_exp>("mini_exp");
+  // The explosions and their bolts freeze with the pause (the piercing bolts already do).
+  const int frozen = fid(fam::generator_type);
+  eng::add_rows<burst_of>(r, kBursts, &burst_row::burst, {frozen});
+  eng::add_rows<bolt_of>(r, kBursts, &burst_row::bolt, {fid(fam::piercing_bullet), frozen});
+  r.add<exp_acid>("exp_acid", {frozen});
+  r.add<bolt_acid>("bolt_acid", {frozen});
+  eng::add_rows<blast_of>(r, kBlasts, &blast_row::type, {frozen});
+  r.add<mini_exp>("mini_exp", {frozen});
   r.add<ice_block>("ice_block");
 }
 
@@ -35,6 +40,7 @@ void register_types(eng::type_registry& r) {
 // acid burns all three; blasts hurt the hero and the turret. Nothing here touches the reactor.
 void connect_types(eng::type_registry& r) {
   connect_shot_types(r);
+  connect_special_types(r);
   connect_turret_types(r);
   connect_guided_types(r);
   eng::each_row_type<bolt_of>(kBursts, [&r](int t, const burst_row& b) {

@@ -104,7 +104,8 @@ TEST_P(ButtonDrawings, AreMirroredScaledAndTranslucent) {
         EXPECT_FLOAT_EQ(d.xscale, 2);
         EXPECT_FLOAT_EQ(d.yscale, 2);
         EXPECT_NEAR(d.alpha, 0.6, 1e-6);
-        EXPECT_EQ(d.frame, 0);
+        // The special ring is full at the start of a stage; the touch buttons have one picture.
+        EXPECT_EQ(d.frame, d.sprite == art::pic("sp_bspecial") ? 25 : 0);
       }
       EXPECT_EQ(seen, buttons || c.joystick_layout_too ? 1 : 0) << "buttons " << buttons << " right " << right;
     }

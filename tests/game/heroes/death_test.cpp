@@ -6,9 +6,11 @@
 
 #include "art/registry.hpp"
 #include "fixture.hpp"
+#include "game/controls/special_button.hpp"
 #include "game/core/save_file.hpp"
 #include "game/core/screen_ids.hpp"
 #include "game/heroes/die_character.hpp"
+#include "game/heroes/hero_zeta.hpp"
 #include "game/reactor/engine.hpp"
 
 namespace game {
@@ -43,7 +45,7 @@ TEST(Death, FallingBelowTheAreaKillsTheHeroAndTheReactorInTheSameFrame) {
   EXPECT_EQ(s.w().count(eng::of<die_character>()), 1);
 }
 
-TEST(Death, LosesTheWeaponAndElitasArmRocket) {
+TEST(Death, LosesTheWeaponAndElitasRocketAndRoll) {
   hero_stage s;
   s.gs().global_available_weapons = {4, 1, -1};
   auto& h = s.hero(100, 100);
@@ -54,7 +56,7 @@ TEST(Death, LosesTheWeaponAndElitasArmRocket) {
   s.run();
   EXPECT_EQ(s.gs().weapon, 0);
   EXPECT_EQ(s.w().get(rocket), nullptr);
-  EXPECT_NE(s.w().get(slash), nullptr);  // only the rocket goes with her
+  EXPECT_EQ(s.w().get(slash), nullptr);  // both go with her, whether on or off
 }
 
 TEST(Death, TheBurstPlaysThenFifteenFramesLaterTheCreditsAreSavedAndTheScoreboardFollows) {
@@ -87,15 +89,21 @@ TEST(Death, TheBurstPlaysThenFifteenFramesLaterTheCreditsAreSavedAndTheScoreboar
 }
 
 // While the special attack runs the death check waits.
+// Zeta's special runs 21 frames from the press; the death check waits for its end.
 TEST(Death, NoDeathWhileTheSpecialRuns) {
   hero_stage s;
-  auto& h = s.hero(100, 100);
+  s.gs().tipo2 = 1;
+  s.spawn<special_button>(0, 0);
+  auto& h = s.hero<heroes::Hero_zeta>(100, 100);
   const eng::handle hero = h.self();
-  h.rolling = 1;
+  s.gs().KEY_SPECIAL = 1;
   s.gs().health = 0;
-  s.run(3);
+  s.run();
+  s.gs().KEY_SPECIAL = 0;
+  ASSERT_EQ(h.rolling, 1);
+  s.run(20);
   ASSERT_NE(s.w().get(hero), nullptr);
-  h.rolling = 0;
+  EXPECT_EQ(h.rolling, 0);
   s.run();
   EXPECT_EQ(s.w().get(hero), nullptr);
 }
