@@ -19,6 +19,8 @@ void add_shot_sounds(registry& r);  // shot_sounds.cpp: the weapons' sounds and 
 void add_stage_art(registry& r);  // stage_art.cpp: area backdrops, overlays, menu background, decorations, stage music
 void add_menu_button_art(registry& r);  // menu_button_art.cpp: menu plates, round buttons, toggles, links
 void add_menu_screen_art(registry& r);  // menu_screen_art.cpp: logos, board, previews, hero icons, tutorial, banners
+void add_shop_art(registry& r);  // shop_art.cpp: the unlock dialog, what it sells, the area selector, START and BACK
+void add_loadout_art(registry& r);  // loadout_art.cpp: weapon and turret icon sheets, info panel, backdrop, portraits
 
 void build_catalog(registry& r) {
   add_font_art(r);
@@ -35,6 +37,8 @@ void build_catalog(registry& r) {
   add_stage_art(r);
   add_menu_button_art(r);
   add_menu_screen_art(r);
+  add_shop_art(r);
+  add_loadout_art(r);
 }
 
 }  // namespace art
