@@ -285,22 +285,21 @@ void paint_select_back(canvas& c, int) {
   panel(c, 24, 118, 232, 98, steel, 170);   // weapons
   panel(c, 24, 220, 232, 72, green, 170);   // turrets
   letter(c, "LOADOUT", 144, 56, 1, hex(0xffe0a0), amber);
-  letter(c, "WEAPONS", 140, 121, 1, white, cyan);
-  letter(c, "TURRET", 140, 223, 1, white, green);
   panel(c, 272, 104, 200, 200, violet, 120);  // the portrait's bay, where the panel opens too
 }
 
-constexpr int kPortraitW = 96, kPortraitH = 120;
+constexpr int kPortraitW = 144, kPortraitH = 150, kPortraitScale = 3;
 template <hero_paint::hero H>
 void portrait(canvas& c) {
   canvas pose(hero_paint::pose_w, hero_paint::pose_h);
   hero_paint::paint_pose<H, hero_paint::pose::stand>(pose, 0);
-  // Twice the size, pixel for pixel, standing on the bay's floor.
-  const int ox = (kPortraitW - 2 * hero_paint::pose_w) / 2, oy = kPortraitH - 2 * hero_paint::pose_h;
+  // Three times the size, pixel for pixel, standing on the bay's floor.
+  constexpr int s = kPortraitScale;
+  const int ox = (kPortraitW - s * hero_paint::pose_w) / 2, oy = kPortraitH - s * hero_paint::pose_h;
   for (int y = 0; y < hero_paint::pose_h; ++y)
     for (int x = 0; x < hero_paint::pose_w; ++x) {
       const rgba p = pose.get(x, y);
-      if (p.a) c.fill_rect(ox + 2 * x, oy + 2 * y, 2, 2, p);
+      if (p.a) c.fill_rect(ox + s * x, oy + s * y, s, s, p);
     }
 }
 
