@@ -333,7 +333,8 @@ void add_loadout_art(registry& r) {
     r.picture({.name = turrets[h], .w = turret_w, .h = turret_h, .ox = turret_w / 2.0, .oy = turret_h / 2.0,
                .frames = 8, .paint = turret_paint[h]});
   }
-  r.picture({.name = "sp_info", .w = kInfoW, .h = kInfoH, .ox = kInfoW / 2.0, .oy = kInfoH / 2.0,
+  // Its origin sits above its middle, so the text centred 10 px below the point sits in the middle.
+  r.picture({.name = "sp_info", .w = kInfoW, .h = kInfoH, .ox = kInfoW / 2.0, .oy = kInfoH / 2.0 - 10,
              .paint = paint_info});
   r.picture({.name = "sp_select_back", .w = kScreenW, .h = kScreenH, .paint = paint_select_back});
   r.picture({.name = "sp_char_sel", .w = kPortraitW, .h = kPortraitH, .ox = kPortraitW / 2.0,

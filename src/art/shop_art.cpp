@@ -20,7 +20,7 @@ constexpr rgba kGrey = hex(0x5a6478);
 constexpr int kDialogW = 300, kDialogH = 250;
 constexpr double kDialogOx = 150, kDialogOy = 140;  // the dialog's point: the room's centre
 void paint_dialog(canvas& c, int) {
-  panel(c, 0, 0, kDialogW, kDialogH, amber, 240);
+  panel(c, 0, 0, kDialogW, kDialogH, amber, 170);  // what is offered still shows through
   c.hline(8, kDialogW - 9, 8, with_alpha(amber, 140));
   c.hline(8, kDialogW - 9, kDialogH - 9, with_alpha(amber, 140));
   letter(c, "UNLOCK", kDialogW / 2, 12, 1, hex(0xffe0a0), amber);
