@@ -17,13 +17,20 @@ using namespace menu_kit;
 
 constexpr rgba kGrey = hex(0x5a6478);
 
+// The veil over the whole room and the dialog box on it, in one picture: the software renderer
+// pays for every pixel it blends, and the box would be blended twice over the veil's pixels.
+constexpr int kRoomW = 480, kRoomH = 320;
 constexpr int kDialogW = 300, kDialogH = 250;
-constexpr double kDialogOx = 150, kDialogOy = 140;  // the dialog's point: the room's centre
+constexpr int kDialogX = 90, kDialogY = 20;  // the box's corner, the dialog's point at the room's centre
+constexpr std::uint8_t kVeil = 153;          // 0.6 of full
 void paint_dialog(canvas& c, int) {
-  panel(c, 0, 0, kDialogW, kDialogH, amber, 170);  // what is offered still shows through
-  c.hline(8, kDialogW - 9, 8, with_alpha(amber, 140));
-  c.hline(8, kDialogW - 9, kDialogH - 9, with_alpha(amber, 140));
-  letter(c, "UNLOCK", kDialogW / 2, 12, 1, hex(0xffe0a0), amber);
+  c.fill_rect(0, 0, kRoomW, kRoomH, hex(0x000000, kVeil));
+  canvas box(kDialogW, kDialogH);
+  panel(box, 0, 0, kDialogW, kDialogH, amber, 170);  // what is offered still shows through
+  box.hline(8, kDialogW - 9, 8, with_alpha(amber, 140));
+  box.hline(8, kDialogW - 9, kDialogH - 9, with_alpha(amber, 140));
+  letter(box, "UNLOCK", kDialogW / 2, 12, 1, hex(0xffe0a0), amber);
+  c.blit(box, kDialogX, kDialogY);
 }
 
 // YES: frame 0 at rest, 1 lit (it blinks between them once accepted), 2 greyed: too dear.
@@ -110,7 +117,7 @@ void paint_plate(canvas& c, int frame) {
 }  // namespace
 
 void add_shop_art(registry& r) {
-  r.picture({.name = "sp_unlock_dialog", .w = kDialogW, .h = kDialogH, .ox = kDialogOx, .oy = kDialogOy,
+  r.picture({.name = "sp_unlock_dialog", .w = kRoomW, .h = kRoomH, .ox = kRoomW / 2.0, .oy = kRoomH / 2.0,
              .paint = paint_dialog});
   r.picture({.name = "sp_unlock_yes", .w = kAnswerW, .h = kAnswerH, .ox = kAnswerW / 2.0, .oy = kAnswerH / 2.0,
              .frames = 3, .paint = paint_yes});

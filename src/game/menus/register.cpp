@@ -3,6 +3,7 @@
 #include "game/menus/area_selection.hpp"
 #include "game/menus/community.hpp"
 #include "game/menus/credits_scroller.hpp"
+#include "game/menus/frame_save.hpp"
 #include "game/menus/hero_selection.hpp"
 #include "game/menus/loadout.hpp"
 #include "game/menus/logos.hpp"
@@ -56,6 +57,7 @@ void register_types(eng::type_registry& r) {
   r.add<unlock_dialog>("unlock_dialog");
   r.add<unlock_yes>("unlock_yes");
   r.add<unlock_no>("unlock_no");
+  r.add<frame_save>("frame_save");
 }
 
 }  // namespace game::menus

@@ -1,7 +1,7 @@
 #include "game/menus/unlock_dialog.hpp"
 
 #include "art/registry.hpp"
-#include "game/core/save_file.hpp"
+#include "game/menus/frame_save.hpp"
 #include "game/menus/hero_selection.hpp"
 #include "game/menus/loadout.hpp"
 #include "game/menus/menu_depths.hpp"
@@ -14,17 +14,12 @@ constexpr double kAnswerDx = 40, kAnswerDy = 80;  // YES left of the dialog's po
 constexpr double kPictureDy = -100;
 constexpr double kTextDy = -67;
 constexpr double kTextScale = 0.5;  // six lines of the menu font fit the box at half size
-constexpr double kVeilAlpha = 0.6;
 constexpr double kFadeStep = 0.05;
 constexpr int kUnavailableFrame = 2;
 constexpr double kAnswerSpeed = 0.5;  // the accepted button's blink
 
-void save_all(eng::world& w) {
-  if (auto* st = w.svc().storage) {
-    save_money(G(w).gs, *st);
-    save_process(G(w).gs, *st);
-  }
-}
+// Credits, then options, credits and unlocks: one write at the frame's end holds both.
+void save_all(eng::world& w) { save_at_frame_end(w, true); }
 
 }  // namespace
 
@@ -70,7 +65,7 @@ void unlock_dialog::on_step() {
     case state::refused: close(); break;
     case state::accepted:
       unlock(gs(), kind, item);
-      if (auto* st = w().svc().storage) save_process(gs(), *st);
+      save_at_frame_end(w(), true);
       close();
       break;
     case state::closing:
@@ -102,8 +97,7 @@ void unlock_dialog::on_destroy() {
 void unlock_dialog::on_draw() {
   static const int font = art::font_id("font_menu");
   const double a = image_alpha.v;
-  w().draw_rect(0, 0, w().room_width(), w().room_height(), eng::c_black, kVeilAlpha * a);
-  draw_self();
+  draw_self();  // the veil over the whole room and the box, one picture
   const unlock_kind_row& k = kUnlockKinds[static_cast<std::size_t>(valid_unlock(kind, item) ? kind : 0)];
   if (valid_unlock(kind, item) && !k.picture.empty())
     w().draw_sprite(art::pic(k.picture), k.frame == kNoFrame ? item : k.frame, x, y + kPictureDy, 1, 1, 0,

@@ -181,8 +181,8 @@ TEST(Shop, DeafUntilBothWaitsAreZeroThenOneAnswerAndClosingInSixAndTwenty) {
   EXPECT_EQ(g.gs().money, 0);
   EXPECT_EQ(g.gs().global_available_level[1], 1);
   EXPECT_EQ(dialog(g)->stato, 3);
-  // Credits twice and everything twice as YES is taken, everything once more as the dialog unlocks.
-  EXPECT_EQ(g.storage.write_rooms.size(), writes_before + 5);
+  // The saves as YES is taken and as the dialog unlocks reach the file in one write.
+  EXPECT_EQ(g.storage.write_rooms.size(), writes_before + 1);
   tap(g, *no(g));
   EXPECT_EQ(dialog(g)->stato, 3);
   while (g.w().frame() < answered + 6) g.frame();
@@ -211,9 +211,9 @@ TEST(Shop, NoClosesWithoutBuyingAndLaterTapsAreIgnored) {
   EXPECT_EQ(g.gs().global_available_level[2], 0);
   g.run_to(g.w().frame() + 30);
   EXPECT_EQ(dialog(g), nullptr);
-  // The refusal writes nothing of its own; YES on a closing dialog still saves (twice), and so does
-  // the removal.
-  EXPECT_EQ(g.storage.write_rooms.size(), writes + 4);
+  // The refusal writes nothing of its own; YES on a closing dialog still saves, and so does the
+  // removal, one write each.
+  EXPECT_EQ(g.storage.write_rooms.size(), writes + 2);
 }
 
 // ---- the area selector --------------------------------------------------------------------------
