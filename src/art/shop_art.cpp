@@ -29,7 +29,6 @@ void paint_dialog(canvas& c, int) {
   panel(box, 0, 0, kDialogW, kDialogH, amber, 170);  // what is offered still shows through
   box.hline(8, kDialogW - 9, 8, with_alpha(amber, 140));
   box.hline(8, kDialogW - 9, kDialogH - 9, with_alpha(amber, 140));
-  letter(box, "UNLOCK", kDialogW / 2, 12, 1, hex(0xffe0a0), amber);
   c.blit(box, kDialogX, kDialogY);
 }
 
