@@ -132,6 +132,28 @@ TEST(Loadout, StartPacksTheFilledEntriesInOrder) {
   }
 }
 
+// The panel's texts are not the shop's: no price but on Burster, and some figures differ.
+TEST(Loadout, PanelTextsAsThePlayerReadsThem) {
+  struct text_case {
+    int hero, slot;
+    std::string_view begins, ends;
+  };
+  const std::array cases{
+      text_case{0, 6, "FLAME THROWER#", "#Energy Consume = Mid"},
+      text_case{1, 6, "FLAME THROWER#", "#Energy Consume = Medium"},
+      text_case{3, 3, "HEAT SABER#Damage= Mid#", "#Energy Consume = none"},
+      text_case{3, 4, "KUSARIGAMA#Damage= High#", "#Energy Consume = High"},
+      text_case{4, 0, "BURSTER#", "#Price =N/A"},
+      text_case{2, 1, "MACHINEGUN#", "#Energy Consume = Low"},
+      text_case{0, 7, "RAIL GUN#", "Piercing #Energy Consume = High"},
+  };
+  for (const text_case& c : cases) {
+    const std::string_view t = menus::weapon_panel_text(c.hero, c.slot);
+    EXPECT_TRUE(t.starts_with(c.begins) && t.ends_with(c.ends)) << c.hero << "/" << c.slot << ": " << t;
+  }
+  EXPECT_EQ(menus::turret_panel_text(3), "MISSLE TURRET#Damage= mid#Fire rate = mid#Special = Long range #CR Used = 10");
+}
+
 TEST(Loadout, TurretChosenAtOnceOnTheSecondTapAndItsPanelHidden) {
   selection g;
   g.gs().global_turret[4] = 1;
@@ -247,14 +269,25 @@ TEST(HeroSelection, IconsIgnoreTapsOnceTheScreenIsLeft) {
   tap(g, *g.find("start_b"));
   ASSERT_EQ(g.gs().global_available_weapons, (std::array<int, 3>{0, 7, -1}));
   tap(g, g.hero("zeta_choose"));
+  EXPECT_EQ(g.gs().tipo2, 0);
   tap(g, g.weapon(3));
+  ASSERT_EQ(g.w().first_of<unlock_dialog>(), nullptr);
   tap(g, g.weapon(3));
   tap(g, g.turret(1));
-  EXPECT_EQ(g.gs().tipo2, 0);
   EXPECT_EQ(g.entries(), "07-");
   EXPECT_EQ(g.w().first_of<unlock_dialog>(), nullptr);
   g.run_to(g.w().frame() + 25);
   EXPECT_EQ(g.w().room(), Elita_screen00);
+}
+
+// The hero selection shows the loaded advert on phones only, and opens with its fade-in.
+TEST(HeroSelection, PhonesShowTheAdvertOnEntry) {
+  for (const auto kind : {eng::platform_kind::desktop, eng::platform_kind::android, eng::platform_kind::ios}) {
+    menu_game g(kind);
+    g.open(selection_screen);
+    EXPECT_EQ(g.calls.count("adverts", "show"), kind == eng::platform_kind::desktop ? 0 : 1);
+    EXPECT_NE(g.find("fade_in_obj"), nullptr);
+  }
 }
 
 TEST(HeroSelection, BackLeadsOneScreenBack) {

@@ -235,6 +235,9 @@ TEST(AreaSelection, PreviewLoopsItsLookAndArrowsWrap) {
   tap(g, *g.find("butt_right"));
   EXPECT_EQ(s->room_index, 0);
   EXPECT_EQ(g.gs().global_choosen_level, 1);
+  tap(g, *g.find("go_tutorial"));  // the tutorial leads back here
+  g.run_to(g.w().frame() + 25);
+  EXPECT_EQ(g.w().room(), tutorial_room);
 }
 
 // Once the select button has started the fade to the hero selection, the arrows are deaf: the
