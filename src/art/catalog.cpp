@@ -27,6 +27,8 @@ void add_stage_sounds(registry& r);  // stage_sounds.cpp: count-down voice, wave
 void add_menu_button_art(registry& r);  // menu_button_art.cpp: menu plates, round buttons, toggles, links
 void add_menu_screen_art(registry& r);  // menu_screen_art.cpp: logos, board, previews, hero icons, tutorial, banners
 void add_special_art(registry& r);  // special_art.cpp: the specials' beam, sparks, star and bomb, their sounds; special poses
+void add_shop_art(registry& r);  // shop_art.cpp: the unlock dialog, what it sells, the area selector, START and BACK
+void add_loadout_art(registry& r);  // loadout_art.cpp: weapon and turret icon sheets, info panel, backdrop, portraits
 
 void build_catalog(registry& r) {
   add_font_art(r);
@@ -51,6 +53,8 @@ void build_catalog(registry& r) {
   add_menu_button_art(r);
   add_menu_screen_art(r);
   add_special_art(r);
+  add_shop_art(r);
+  add_loadout_art(r);
 }
 
 }  // namespace art

@@ -12,7 +12,6 @@
 #include "game/core/families.hpp"
 #include "game/core/fitting.hpp"
 #include "game/core/game_world.hpp"
-#include "game/core/not_built.hpp"
 #include "game/core/phone.hpp"
 #include "game/core/save_file.hpp"
 #include "game/core/screen_ids.hpp"
@@ -36,8 +35,6 @@ constexpr double kNarrowDevice = 500;  // devices at most this wide get the narr
 constexpr double kViewSpeed = 12;
 
 eng::storage_service* storage(eng::world& w) { return w.svc().storage; }
-
-void notice(eng::world& w, const char* what) { w.create<not_built_notice>(0, 0)->what = what; }
 
 // ---- start-up and title ----------------------------------------------------------------------
 
@@ -89,21 +86,9 @@ void refit(eng::world& w) {
 
 namespace {
 
-// ---- menu screens (their own subsystem builds them; until then they say so) --------------------
-
+// The area screens show the advert loaded before them.
 void show_advert(eng::world& w) {
   if (auto* ads = phone_adverts(w)) ads->show();
-}
-
-// Screens that open with a fade-in.
-void faded_notice(eng::world& w, const char* what) {
-  notice(w, what);
-  w.create<fade_in_obj>(w.view().x, w.view().y);
-}
-
-void selection_start(eng::world& w) {
-  show_advert(w);
-  faded_notice(w, "HERO SELECTION");
 }
 
 }  // namespace
@@ -136,12 +121,12 @@ void add_screens(eng::world& w) {
   add(room_logos, menus::logos_start);
   add(main_menu, menus::main_menu_start);
   add(room_score, menus::score_start);
-  add(level_selection_r, [](eng::world& ww) { faded_notice(ww, "AREA SELECTION"); });
+  add(level_selection_r, menus::level_selection_start);
   add(tutorial_room, menus::tutorial_start);
   add(room_credits, menus::credits_start);
   add(room_options, menus::options_start);
   add(room_community, menus::community_start);
-  add(selection_screen, selection_start);
+  add(selection_screen, menus::selection_start);
 }
 
 // ---- area screens ------------------------------------------------------------------------------

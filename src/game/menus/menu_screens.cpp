@@ -9,6 +9,8 @@
 #include "game/core/phone.hpp"
 #include "game/core/save_file.hpp"
 #include "game/core/screens.hpp"
+#include "game/menus/hero_selection.hpp"
+#include "game/menus/loadout.hpp"
 #include "game/menus/menu_heading.hpp"
 #include "game/menus/menu_music.hpp"
 #include "game/menus/options.hpp"
@@ -85,6 +87,26 @@ constexpr std::array kCommunity{
     kBack,
 };
 
+constexpr placed kBackOne{.type = "back_b", .x = 10, .y = 20};
+
+constexpr std::array kAreaSelection{
+    kBackdrop,
+    placed{.type = "starting_game", .x = 240, .y = 44},
+    placed{.type = "select_level", .x = 240, .y = 150},
+    placed{.type = "butt_left", .x = 84, .y = 150},
+    placed{.type = "butt_right", .x = 396, .y = 150},
+    placed{.type = "level_selected", .x = 240, .y = 262},
+    kBackOne,
+    placed{.type = "go_tutorial", .x = 415, .y = 296},
+};
+
+// What the hero selection's layout holds; its controls are created by its start-up code, in order.
+constexpr std::array kSelectionLayout{
+    placed{.type = "select_back", .x = 0, .y = 0},
+    placed{.type = "char_sel", .x = 380, .y = 215},
+};
+constexpr placed kStart{.type = "start_b", .x = 341, .y = 20};
+
 constexpr double kHeadingY = 14;
 
 void place(eng::world& w, std::span<const placed> layout) {
@@ -136,6 +158,32 @@ void tutorial_start(eng::world& w) {
 }
 
 void credits_start(eng::world& w) { place(w, kCredits); }
+
+void level_selection_start(eng::world& w) {
+  place(w, kAreaSelection);
+  w.create<fade_in_obj>(w.view().x, w.view().y);
+}
+
+void selection_start(eng::world& w) {
+  place(w, kSelectionLayout);
+  if (auto* ads = phone_adverts(w)) ads->show();   // 1
+  w.create<fade_in_obj>(w.view().x, w.view().y);   // 2
+  create_named(w, kStart.type, kStart.x, kStart.y);  // 3
+  for (const hero_icon_row& h : kHeroChoose) create_named(w, h.type, h.x, kHeroIconY);
+  create_named(w, kBackOne.type, kBackOne.x, kBackOne.y);
+  for (int k = 0; k < kWeaponSlotCount; ++k) {
+    const auto col = static_cast<std::size_t>(k % 4), row = static_cast<std::size_t>(k / 4);
+    auto* i = w.create<menu_icon_weapons>(kGridX[col], kWeaponRowsY[row]);
+    i->kind = k, i->valx = kGridX[col], i->valy = kWeaponRowsY[row];
+  }
+  for (int k = 0; k < kTurretKindCount; ++k) {
+    const auto col = static_cast<std::size_t>(k % 4), row = static_cast<std::size_t>(k / 4);
+    auto* i = w.create<menu_icon_turret>(kGridX[col], kTurretRowsY[row]);
+    i->kind = k, i->valx = kGridX[col], i->valy = kTurretRowsY[row];
+  }
+  w.create<menu_over_weapon>(0, 0);
+  w.create<menu_over_turret>(0, 0);
+}
 
 void community_start(eng::world& w) {
   keep_menu_music(w);

@@ -12,5 +12,7 @@ void options_start(eng::world& w);
 void tutorial_start(eng::world& w);
 void credits_start(eng::world& w);
 void community_start(eng::world& w);
+void level_selection_start(eng::world& w);
+void selection_start(eng::world& w);
 
 }  // namespace game::menus
