@@ -250,30 +250,7 @@ void paint_rail_load(canvas& c, int frame) {
   paint_turret(c, 5, p);
 }
 
-// ---- the turret key's icons -----------------------------------------------------------------
-
-constexpr int kIconW = 52, kIconH = 34;
-constexpr std::array<std::pair<const char*, std::uint32_t>, 5> kIconStrips{{
-    {"sp_turret_elika_sel", 0x46e6ff},
-    {"sp_turret_zeta_sel", 0xff50c8},
-    {"sp_turret_neva_sel", 0x7af2ff},
-    {"sp_turret_oni_sel", 0xff3444},
-    {"sp_turret_nick_sel", 0xff9630},
-}};
-
-// A dark plate framed in the hero's colour with the kind's turret on it, at full size.
-template <std::size_t H>
-void paint_icon(canvas& c, int frame) {
-  const ramp rim = make_ramp(hex(kIconStrips[H].second));
-  c.fill_rect(1, 1, kIconW - 2, kIconH - 2, hex(0x141a26, 220));
-  c.rect(1, 1, kIconW - 2, kIconH - 2, rim[1]);
-  c.hline(2, kIconW - 3, 2, rim[0]);
-  canvas t(kW, kH);
-  pose p;
-  paint_turret(t, frame, p);
-  c.blit(t, (kIconW - kW) / 2 + 2, kIconH - kH - 3);
-  c.rect(0, 0, kIconW, kIconH, kInk);
-}
+// The turret key's icon strips (sp_turret_*_sel) are the loadout's turret sheets (loadout art).
 
 // ---- the shots and flashes ------------------------------------------------------------------
 
@@ -453,11 +430,6 @@ void add_turret_art(registry& r) {
   r.picture({.name = "sp_turret_F_load", .w = kW, .h = kH, .ox = kOx, .oy = kOy, .frames = 4,
              .paint = paint_rail_load, .box = kTurretBox});
 
-  [&r]<std::size_t... H>(std::index_sequence<H...>) {
-    (r.picture({.name = kIconStrips[H].first, .w = kIconW, .h = kIconH, .ox = kIconW / 2.0, .oy = kIconH / 2.0,
-                .frames = 8, .paint = paint_icon<H>}),
-     ...);
-  }(std::make_index_sequence<kIconStrips.size()>{});
 
   [&r]<std::size_t... L>(std::index_sequence<L...>) {
     (r.picture({.name = std::string("standard_turret") + kLooks[L].suffix, .w = 12, .h = 6, .ox = 6, .oy = 3,
