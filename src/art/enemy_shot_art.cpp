@@ -120,6 +120,7 @@ void add_enemy_shot_art(registry& r) {
   r.picture({.name = "flame_enm", .w = 20, .h = 20, .ox = 10, .oy = 10, .frames = kFlameFrames, .paint = paint_flame,
              .box = {.l = 3, .t = 3, .r = 16, .b = 16}});
   r.sound("sound_gunner_fire", kGunnerFire);
+  // sound_missile_turret, the launcher's salvo, is the turret missile's sound (turret art).
   r.sound("sound_tank_gun", kTankGun);
   r.sound("sound_hvy_gunner_gun", kHeavyGun);
   r.sound("sound_napalm_grenade", kNapalm);

@@ -82,6 +82,7 @@ class instance {
   int born_frame_ = 0;
   std::uint8_t born_phase_ = 0;
   mutable std::uint32_t stamp_ = 0;
+  std::uint32_t place_ = 0;  // its index among its type's instances, in creation order
 };
 
 }  // namespace eng

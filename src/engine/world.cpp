@@ -114,7 +114,9 @@ instance* world::create(int type, double px, double py) {
   p->y = p->ystart = p->yprevious = py;
   p->born_frame_ = frame_;
   p->born_phase_ = static_cast<std::uint8_t>(phase_);
-  by_type_[static_cast<std::size_t>(type)].push_back(p);
+  auto& members = by_type_[static_cast<std::size_t>(type)];
+  p->place_ = static_cast<std::uint32_t>(members.size());
+  members.push_back(p);
   ++live_;
   count_change(*p, +1);
   p->on_create();
@@ -203,6 +205,7 @@ void world::sweep() {
     std::size_t kept = 0;
     for (instance* p : v) {
       if (!p->dead_) {
+        p->place_ = static_cast<std::uint32_t>(kept);
         v[kept++] = p;
         continue;
       }
@@ -377,12 +380,28 @@ void world::overlapping(int type, const box& b, std::vector<std::uint32_t>& out)
   std::sort(out.begin(), out.end());
 }
 
-// After a handler: an instance whose box changed leaves its type's phase boxes to be taken afresh.
+// After a handler: an instance whose box changed gets it in its type's phase boxes, and its place
+// in the left-edge order moves with it.
 void world::reboxed(const instance& p, const box& before) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
   box now;
-  if (!box_of(p, now)) now = box{};
+  if (!box_of(p, now)) now = box{inf, inf, -inf, -inf};
   if (now.l == before.l && now.t == before.t && now.r == before.r && now.b == before.b) return;
-  phase_boxes_[static_cast<std::size_t>(p.type())].epoch = box_epoch_ - 1;
+  type_boxes& tb = phase_boxes_[static_cast<std::size_t>(p.type())];
+  if (tb.epoch != box_epoch_ || p.place_ >= tb.bb.size()) return;  // taken afresh when next asked
+  std::vector<box>& bb = tb.bb;
+  const bool moved_left = bb[p.place_].l != now.l;
+  bb[p.place_] = now;
+  if (!tb.sorted) return;
+  const double w = now.r - now.l;
+  if (std::isfinite(w) && w > tb.widest) tb.widest = w;
+  if (!moved_left) return;
+  auto& order = tb.by_left;
+  order.erase(std::find(order.begin(), order.end(), p.place_));
+  const auto at = std::lower_bound(order.begin(), order.end(), p.place_, [&bb](std::uint32_t x, std::uint32_t y) {
+    return bb[x].l < bb[y].l || (bb[x].l == bb[y].l && x < y);
+  });
+  order.insert(at, p.place_);
 }
 
 void world::collide() {

@@ -95,7 +95,8 @@ static_assert(std::ranges::all_of(kEnemies, [](const enemy_row& r) {
   return seeker == (r.grav == 0) && seeker == !r.blinks && seeker == !r.slowed && seeker == !r.death_sound;
 }));
 
-// The row of a type by its name; null for a type that is not an enemy.
+// The row of a type by its name; null for a type that is not an enemy. Compile-time checks use
+// enemy_moves instead.
 constexpr const enemy_row* find_enemy(std::string_view type) {
   for (const enemy_row& r : kEnemies)
     if (r.type == type) return &r;

@@ -19,11 +19,7 @@ inline constexpr std::array kSeekers{
     seeker_row{.type = "foe_seeker", .look = "sp_seeker"},
     seeker_row{.type = "foe_seekerB", .look = "sp_seekerB"},
 };
-// Checked by name: the sanitizer build cannot evaluate a null test on a row's address.
-static_assert(std::ranges::all_of(kSeekers, [](const seeker_row& s) {
-  return std::ranges::any_of(kEnemies,
-                             [&s](const enemy_row& r) { return r.type == s.type && r.moves == movement::homing; });
-}));
+static_assert(std::ranges::all_of(kSeekers, [](const seeker_row& s) { return enemy_moves(s.type, movement::homing); }));
 
 class seeker : public enemy {
  public:

@@ -9,6 +9,7 @@
 #include "game/heroes/hero.hpp"
 #include "game/heroes/slot_table.hpp"
 #include "game/reactor/bar.hpp"
+#include "game/weapons/rocket_punch.hpp"
 
 namespace game::heroes {
 namespace {
@@ -41,6 +42,20 @@ const std::array<hero_pictures, kHeroCount>& firing_pictures_of() {
   return all;
 }
 
+// A lone slot's shot (Elita's rocket punch), just made or already out, takes the hero's facing
+// on every attempt with that slot, with or without the energy.
+void face_lone(const hero& h, const slot_row& r) {
+  if (r.lone) weapons::face_rockets(h.w(), h.facing());
+}
+
+// While a lone slot's shot is out the hero keeps the weapon in hand.
+bool lone_shot_out(const hero& h) {
+  for (std::size_t i = 0; i < kWeaponSlotCount; ++i)
+    if (h.arms().slot[i].lone && h.current_weapon[i] >= 0 && h.w().exists(eng::type_kind(h.current_weapon[i])))
+      return true;
+  return false;
+}
+
 }  // namespace
 
 void arsenal::weapon_mode(hero& h) {
@@ -59,7 +74,7 @@ bool arsenal::stops_hero(const hero& h) const {
 // An entry after an empty one is never reached: the switch returns to the first entry there.
 void arsenal::weapon_switch(hero& h) {
   GameState& k = h.gs();
-  if (k.KEY_SWT == 0) return;
+  if (k.KEY_SWT == 0 || lone_shot_out(h)) return;
   constexpr int last = kLoadoutSize - 1;
   if (h.wep < last) {
     ++h.wep;
@@ -113,13 +128,18 @@ void arsenal::attempt(hero& h, stance s) {
     bar* b = h.w().first_of<bar>();
     if (b == nullptr || b->energy_weapon < c.need) {
       k.weapon = kBasicSlot;
+      face_lone(h, r);
       return;
     }
     const int type = h.current_weapon[static_cast<std::size_t>(slot)];
-    if (r.lone && type >= 0 && h.w().exists(eng::type_kind(type))) return;  // one out at a time, unpaid
+    if (r.lone && type >= 0 && h.w().exists(eng::type_kind(type))) {  // one out at a time, unpaid
+      face_lone(h, r);
+      return;
+    }
     b->energy_weapon -= c.spend;  // the bar keeps it from staying below 0
   }
   create_shots(h, slot, r, s);
+  face_lone(h, r);
   if (r.post_shot > 0 && (!r.post_shot_standing || s == stance::standing)) h.after_shoot = r.post_shot;
 }
 
@@ -129,7 +149,7 @@ void arsenal::create_shots(hero& h, int slot, const slot_row& r, stance s) {
     return;
   }
   const int type = h.current_weapon[static_cast<std::size_t>(slot)];
-  if (type < 0) return;  // a guided shot: not built yet
+  if (type < 0) return;  // a shot whose type is not registered
   auto fire = [&](const fire_points& at) {
     const fire_point p = s == stance::standing ? at.standing : s == stance::running ? at.running : at.airborne;
     h.w().create(type, h.x + p.dx * h.facing(), h.y + p.dy);

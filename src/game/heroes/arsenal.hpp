@@ -3,10 +3,9 @@
 // switch through the loadout, and firing with its poses on the ground and in the air. The
 // hero's numbered steps call these in their places; the slots themselves are rows of
 // slot_table.hpp. Shots are created by their type name, so a slot whose shot type is not
-// registered yet (the guided shots) spends, times and poses but creates nothing.
-//
-// Not built yet: Elita's arm rocket (shown on her arm for slot 4, her rocket taking her facing,
-// the switch locked while it flies) comes with the rocket punch itself.
+// registered spends, times and poses but creates nothing.
+// A lone slot (Elita's rocket punch) fires only while none of its shots is out, turns the one
+// out to the hero's facing on every attempt and holds the switch while it flies.
 namespace game::heroes {
 
 class hero;

@@ -1,17 +1,18 @@
 #pragma once
 // The objects two heroes carry with them, created with the hero and pointing back at it through
 // `ref`: Elita's arm rocket and Nick's shield (her roll's slasher is a shot, among the shots).
-// What they do in play comes with the arsenal and the specials; until those are built they only
-// exist, switched on and off by their hero.
+// Nick's shield comes with the specials; until then it only exists, switched on and off by him.
 #include "game/core/object.hpp"
 
 namespace game::heroes {
 
-// The fist on Elita's arm while her rocket punch is selected. Its frame (following her, taking
-// her facing, hiding while a rocket flies) comes with the shots; not built yet.
+// The fist on Elita's arm while her rocket punch is selected: it follows her, takes her facing,
+// shows only with her three fist-armed poses and is see-through while the rocket is out. It
+// looks at the end of the frame, when her pose and the rocket's flight are both settled.
 class shape_rocket : public object {
  public:
   void on_create() override;
+  void on_end_step() override;
   void fields(eng::field_visitor& v) override { v.field("ref", ref); }
   eng::handle ref;
 };

@@ -32,6 +32,17 @@ void Hero_elita::create_attachments() {
   w().deactivate(*s);
 }
 
+// Her arm rocket is on only while the rocket punch is the current slot (right after the weapon
+// mode, in the same frame).
+void Hero_elita::frame_start() {
+  eng::instance* r = w().get(rocket);
+  if (r == nullptr) return;
+  if (gs().weapon == kRocketSlot)
+    w().activate(*r);
+  else
+    w().deactivate(*r);
+}
+
 void Hero_elita::destroy_attachments() {
   if (eng::instance* r = w().get(rocket)) r->destroy();
 }

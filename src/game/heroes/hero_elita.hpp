@@ -14,6 +14,7 @@ class Hero_elita : public hero {
  protected:
   const pose_set& poses() const override;
   void create_attachments() override;
+  void frame_start() override;
   void destroy_attachments() override;
   void own_fields(eng::field_visitor& v) override {
     v.field("rocket", rocket);

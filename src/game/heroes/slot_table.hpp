@@ -54,8 +54,7 @@ struct slot_row {
   bool twin = false;    // a second shot beside the first, from `second`
   fire_points second{};
   bool lone = false;    // fires only while none of its shots exists
-  // The shot is one of the guided, returning and spawning shots, which are not built yet: until
-  // its type is registered the attempt spends, times and poses as usual but creates nothing.
+  // The shot is one of the guided, returning and spawning shots (it does not fly straight).
   bool guided = false;
   firing_pictures pictures;
 };

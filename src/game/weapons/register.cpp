@@ -14,11 +14,14 @@ void register_shot_types(eng::type_registry& r);  // register_shots.cpp
 void connect_shot_types(eng::type_registry& r);
 void register_turret_types(eng::type_registry& r);  // register_turret.cpp
 void connect_turret_types(eng::type_registry& r);
+void register_guided_types(eng::type_registry& r);  // register_guided.cpp
+void connect_guided_types(eng::type_registry& r);
 
 // The bolts pass through enemies: the enemy side treats them as piercing shots.
 void register_types(eng::type_registry& r) {
   register_shot_types(r);
   register_turret_types(r);
+  register_guided_types(r);
   eng::add_rows<burst_of>(r, kBursts, &burst_row::burst);
   eng::add_rows<bolt_of>(r, kBursts, &burst_row::bolt, {fid(fam::piercing_bullet)});
   r.add<exp_acid>("exp_acid");
@@ -33,6 +36,7 @@ void register_types(eng::type_registry& r) {
 void connect_types(eng::type_registry& r) {
   connect_shot_types(r);
   connect_turret_types(r);
+  connect_guided_types(r);
   eng::each_row_type<bolt_of>(kBursts, [&r](int t, const burst_row& b) {
     r.collides(t, family(fam::foe));
     if (b.hurts_hero) r.collides(t, family(fam::player));

@@ -394,13 +394,12 @@ TEST(Shots, ElitasGatlingFiresFromBothBarrels) {
   EXPECT_DOUBLE_EQ(s.energy.energy_weapon, 98);
 }
 
-// The slot tables name a registered shot for every slot but the guided ones, and a picture for
-// every firing pose.
+// The slot tables name a registered shot for every slot, and a picture for every firing pose.
 TEST(Tables, EveryBuiltShotAndEveryFiringPictureExists) {
   armed_stage s({0, -1, -1});
   for (const heroes::hero_arms* a : heroes::kArms) {
     for (const heroes::slot_row& r : a->slot) {
-      EXPECT_EQ(s.w().types().find(r.shot) >= 0, !r.guided) << a->hero << " " << r.name;
+      EXPECT_GE(s.w().types().find(r.shot), 0) << a->hero << " " << r.name;
       for (std::string_view pic : {r.pictures.standing, r.pictures.running, r.pictures.airborne})
         EXPECT_NE(heroes::optional_picture(pic), eng::no_sprite) << pic;
     }
