@@ -14,7 +14,7 @@ void register_types(eng::type_registry& r) {
   r.add<bg_slide_menu>("bg_slide_menu");
   eng::add_rows<decoration_of>(r, kDecorations);
   r.add<fighter>("fighter");
-  eng::add_rows<wave_generator_of>(r, kWaveDirectors);
+  eng::add_rows<wave_generator_of>(r, kAreas);
 }
 
 void connect_types(eng::type_registry&) {}

@@ -1,7 +1,7 @@
 #pragma once
 // The two spawn points, L and R, of each area's wave director (room pixels), by area index.
-// The director that will spawn from them is not built yet; the area layouts are already laid
-// out around them (walkers dropped there must find ground that leads them past the reactor).
+// The area layouts are laid out around them: walkers dropped there must find ground that leads
+// them past the reactor.
 #include <array>
 
 #include "game/core/game_state.hpp"
