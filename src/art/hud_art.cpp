@@ -21,7 +21,7 @@ constexpr rgba kGun = hex(0xc8d0dc);
 
 // ---- the icon frames ---------------------------------------------------------------------------
 
-constexpr int kFrameW = 60, kFrameH = 42;
+constexpr int kFrameW = 60, kFrameH = 38;
 
 // A steel bezel with bright corner brackets, open in the middle where the icon sits.
 void paint_container(canvas& c, rgba accent) {
@@ -102,14 +102,17 @@ constexpr std::array<hero_guns, 5> kHeroGuns{{
 
 void draw_star(canvas& c, int cx, int cy, rgba body, rgba glow) {
   const ramp r = make_ramp(body);
-  for (int i = -8; i <= 8; ++i) {
-    const int t = 2 - std::abs(i) / 4;
-    c.fill_rect(cx + i, cy - t / 2, 1, t + 1, r[1]);
-    c.fill_rect(cx - t / 2, cy + i, t + 1, 1, r[2]);
+  // Four points, each a long lit face and a shaded one, round a dark hole.
+  for (int i = 1; i <= 11; ++i) {
+    const int t = std::max(0, 3 - i / 3);
+    c.fill_rect(cx + i, cy - t, 1, t + 1, r[0]), c.fill_rect(cx + i, cy + 1, 1, t, r[2]);
+    c.fill_rect(cx - i, cy - t, 1, t + 1, r[0]), c.fill_rect(cx - i, cy + 1, 1, t, r[2]);
+    c.fill_rect(cx - t, cy - i, t + 1, 1, r[0]), c.fill_rect(cx + 1, cy - i, t, 1, r[2]);
+    c.fill_rect(cx - t, cy + i, t + 1, 1, r[0]), c.fill_rect(cx + 1, cy + i, t, 1, r[2]);
   }
-  for (int i = -5; i <= 5; ++i) c.set(cx + i, cy + i, r[1]), c.set(cx + i, cy - i, r[2]);
+  c.fill_circle(cx, cy, 4, r[1]);
   c.fill_circle(cx, cy, 2, kInk);
-  c.set(cx - 7, cy, glow), c.set(cx, cy - 7, glow);
+  c.set(cx + 11, cy, glow), c.set(cx, cy - 11, glow), c.set(cx - 11, cy, glow), c.set(cx, cy + 11, glow);
 }
 
 void draw_chain(canvas& c, int x, int y, rgba body, rgba glow) {
@@ -197,14 +200,10 @@ void paint_pause(canvas& c, int) {
 
 constexpr int kCreditW = 84, kCreditH = 18;
 
-// A plate the number is written on, with a coin marked CR at its left end.
+// A plate the number is written on, marked CR at its left end.
 void paint_credit(canvas& c, int) {
   mk::panel(c, 1, 1, kCreditW - 2, kCreditH - 2, mk::cyan, 210);
-  const ramp gold = make_ramp(hex(0xffc040));
-  c.fill_circle(10, kCreditH / 2, 6, gold[1]);
-  c.circle(10, kCreditH / 2, 6, gold[2]);
-  c.fill_circle(9, kCreditH / 2 - 1, 3, gold[0]);
-  mk::letter(c, "CR", 10, kCreditH / 2 - 3, 1, mk::dark, mk::dark);
+  mk::letter(c, "CR", 13, 5, 1, hex(0xffe070), hex(0xffa030));
   c.outline(mk::dark);
 }
 
