@@ -74,10 +74,10 @@ void paint_credits_plus(canvas& c, int frame) {
   const ramp gold = make_ramp(kGold);
   const int coins = frame + 1;
   for (int i = 0; i < coins; ++i) {
-    const int x = 48 + (i % 3) * 14, y = i < 3 ? 19 : 10;
-    c.fill_circle(x, y, 5, gold[1]);
-    c.circle(x, y, 5, gold[3]);
-    c.fill_circle(x - 1, y - 1, 2, gold[0]);
+    const int x = 45 + i * 8, y = kBadgeH / 2;
+    c.fill_circle(x, y, 4, gold[1]);
+    c.circle(x, y, 4, gold[3]);
+    c.set(x - 1, y - 2, gold[0]), c.set(x - 2, y - 1, gold[0]);
   }
   c.outline(mk::dark);
 }
