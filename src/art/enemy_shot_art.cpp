@@ -2,7 +2,7 @@
 // red tracer, the lab gunner's cyan plasma bolt, the launcher's rocket with its red tip, the
 // tank's dark red shell, the heavy and crawler shells as glowing red and spiked orbs, the heavy
 // drone's blue ground wave and the flame tank's violet-red flame. And the sounds they are made
-// with.
+// with (but the rocket's, which is the missile turret's).
 #include <algorithm>
 #include <cmath>
 
@@ -90,7 +90,8 @@ void paint_flame(canvas& c, int frame) {
   if (r > 3) c.fill_circle(12, 9, r - 4, rgba{255, 210, 240, a});
 }
 
-// Enemy guns: a dry crack, a rocket's hiss, a tank's boom, a heavy thump, the wave's rumble.
+// Enemy guns: a dry crack, a tank's boom, a heavy thump, the wave's rumble. The launcher's rockets
+// leave with the missile turret's launch sound (turret_art.cpp).
 constexpr sound_recipe kGunnerFire{.wave = waveform::square, .duty = 0.2, .attack = 0.001, .decay = 0.03,
                                    .sustain = 0.3, .duration = 0.05, .release = 0.05, .frequency = 520,
                                    .slide = -50, .noise_mix = 0.5, .volume = 0.35, .seed = 21};
@@ -119,7 +120,6 @@ void add_enemy_shot_art(registry& r) {
   r.picture({.name = "flame_enm", .w = 20, .h = 20, .ox = 10, .oy = 10, .frames = kFlameFrames, .paint = paint_flame,
              .box = {.l = 3, .t = 3, .r = 16, .b = 16}});
   r.sound("sound_gunner_fire", kGunnerFire);
-  // sound_missile_turret, the launcher's salvo, is the turret missile's sound (turret art).
   r.sound("sound_tank_gun", kTankGun);
   r.sound("sound_hvy_gunner_gun", kHeavyGun);
   r.sound("sound_napalm_grenade", kNapalm);

@@ -168,5 +168,19 @@ TEST(GunnerScenario, GunnersDroppedFromAnyHeightLandAndWalkOn) {
   EXPECT_EQ(seen, 8);
 }
 
+// The hero's own shots and shots placed on the map meet both shields: the shield gunner staggers
+// behind its plate, the heavy gunner's energy shield lights up, and neither body is touched.
+TEST(GunnerScenario, BothShieldsStopTheHerosShots) {
+  const run_result r = run_map("gunner_shields", 40, {24, 39});
+  const json& d = r.dumps.at(24);
+  ASSERT_EQ(of_type(d, "shield_heavy").size(), 1u);
+  EXPECT_EQ(of_type(d, "shield_heavy")[0]["visible_d"], 3);
+  EXPECT_EQ(of_type(d, "foe_sgunner")[0]["stato"], 6);
+  for (const char* type : {"foe_sgunner", "heavy_gunner"}) {
+    const json g = of_type(r.dumps.at(39), type).at(0);
+    EXPECT_DOUBLE_EQ(g["hp"].get<double>(), type == std::string("foe_sgunner") ? 4 : 18) << type;
+  }
+}
+
 }  // namespace
 }  // namespace app

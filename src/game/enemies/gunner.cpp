@@ -1,6 +1,7 @@
 #include "game/enemies/gunner.hpp"
 
 #include "art/registry.hpp"
+#include "game/core/depths.hpp"
 #include "game/enemies/gunner_move.hpp"
 #include "game/enemies/projectiles/enemy_shot.hpp"
 
@@ -14,7 +15,6 @@ constexpr double kBand = 40;       // px up or down within which a target draws 
 constexpr long long kWalkLo = 45, kWalkHi = 65;
 constexpr double kShotDx = 25, kShotDy = 4;
 constexpr double kWalkAnim = 0.3;
-constexpr int kEnemyDepth = -5;
 }  // namespace
 
 eng::sprite_id gunner_outline() {

@@ -25,8 +25,9 @@ inline constexpr std::array kGunners{
                .stand = "sp_lab_gunner_stand", .shoot = "sp_lab_gunner_shoot", .fall = "sp_lab_gunner_fall"},
 };
 static_assert(std::ranges::all_of(kGunners, [](const gunner_row& g) {
-  const enemy_row* r = find_enemy(g.type);
-  return r && r->moves == movement::gunner && g.shot_vel > 0;
+  return g.shot_vel > 0 && std::ranges::any_of(kEnemies, [&g](const enemy_row& r) {
+           return r.type == g.type && r.moves == movement::gunner;
+         });
 }));
 
 // Every gunner's body and contact outline is the standing gunner's.

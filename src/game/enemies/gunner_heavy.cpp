@@ -1,6 +1,7 @@
 #include "game/enemies/gunner_heavy.hpp"
 
 #include "art/registry.hpp"
+#include "game/core/depths.hpp"
 #include "game/enemies/gunner.hpp"
 #include "game/enemies/gunner_move.hpp"
 #include "game/enemies/projectiles/enemy_shot.hpp"
@@ -17,7 +18,6 @@ constexpr int kReload = 70;      // frames between two shells at least
 constexpr double kBand = 40;
 constexpr double kShotDx = 18, kShotDy = 4, kShotVel = 9;
 constexpr double kWalkAnim = 0.25;
-constexpr int kEnemyDepth = -5;
 constexpr std::string_view kShot = "bullet_heavy_g";
 }  // namespace
 

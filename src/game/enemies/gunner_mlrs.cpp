@@ -1,6 +1,7 @@
 #include "game/enemies/gunner_mlrs.hpp"
 
 #include "art/registry.hpp"
+#include "game/core/depths.hpp"
 #include "game/enemies/gunner.hpp"
 #include "game/enemies/gunner_move.hpp"
 #include "game/enemies/projectiles/enemy_shot.hpp"
@@ -15,7 +16,6 @@ constexpr double kBand = 50;
 constexpr long long kWalkLo = 45, kWalkHi = 65;
 constexpr double kShotDx = 25, kShotDy = 4, kShotVel = 3;
 constexpr double kMoveAnim = 0.3;
-constexpr int kEnemyDepth = -5;
 constexpr std::string_view kRocket = "bullet_mlrs";
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "game/enemies/gunner_shield.hpp"
 
 #include "art/registry.hpp"
+#include "game/core/depths.hpp"
 #include "game/enemies/gunner.hpp"
 #include "game/enemies/gunner_move.hpp"
 #include "game/enemies/projectiles/enemy_shot.hpp"
@@ -15,7 +16,6 @@ constexpr long long kWalkLo = 45, kWalkHi = 55;
 constexpr double kShotDx = 18, kShotDy = -2, kShotVel = 9;
 constexpr double kRunAnim = 0.35;
 constexpr double kGuardAnim = 0.25;
-constexpr int kEnemyDepth = -5;
 constexpr std::string_view kShot = "bullet_gunner1";
 }  // namespace
 

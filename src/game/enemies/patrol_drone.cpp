@@ -1,12 +1,12 @@
 #include "game/enemies/patrol_drone.hpp"
 
 #include "art/registry.hpp"
+#include "game/core/depths.hpp"
 #include "game/enemies/patrol.hpp"
 
 namespace game::enemies {
 namespace {
 constexpr double kWalkAnim = 0.4;  // picture frames per game frame
-constexpr int kEnemyDepth = -5;    // in front of the hero's after-images, behind bursts
 }  // namespace
 
 void patrol_drone::on_create() {

@@ -1,6 +1,7 @@
 #include "game/enemies/shields.hpp"
 
 #include "art/registry.hpp"
+#include "game/core/depths.hpp"
 #include "engine/field_lookup.hpp"
 #include "game/core/families.hpp"
 #include "game/enemies/enemy.hpp"
@@ -14,7 +15,7 @@ constexpr std::array<std::string_view, 3> kStoppedPiercing{"bullet_n", "bullet_f
 constexpr int kShowFrames = 3;    // the energy shield lights up this long when struck
 constexpr int kBlunting = 80;     // contact frames of blows it weakens
 constexpr long long kSpendRoll = 3, kSpendBelow = 2;  // a blow is spent 2 times in 4
-constexpr int kShieldDepth = -6;  // in front of its owner
+constexpr int kShieldDepth = kEnemyDepth - 1;  // in front of its owner
 }  // namespace
 
 bool front_shields_stop(std::string_view shot_type) {

@@ -293,9 +293,9 @@ void wave_generator::run_group(const flyer_group& g, int& timer) {
   for (const flyer& f : g.members) {
     if (f.type.empty()) continue;
     const auto px = static_cast<double>(dice.irandom(0, kFlyerMaxX));
-    const auto py = static_cast<double>(f.below ? dice.irandom(kBelowTop, f.below) : dice.irandom(kAboveTop, kAboveBottom));
+    const long long py = f.below ? dice.irandom(kBelowTop, f.below) : dice.irandom(kAboveTop, kAboveBottom);
     const int t = w().types().find(f.type);
-    if (t >= 0) w().create(t, px, py);
+    if (t >= 0) w().create(t, px, static_cast<double>(py));
   }
   timer = g.interval;
 }

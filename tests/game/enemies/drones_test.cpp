@@ -28,8 +28,9 @@ TEST_P(DroneDeath, LeavesItsOwnRemains) {
   s.hero(40);
   enemy& e = s.drone(c.type, 300);
   e.hp = 0;
+  const eng::handle h = e.self();  // a destroyed instance is freed at the frame's end
   s.run();
-  ASSERT_FALSE(e.alive());
+  ASSERT_EQ(s.w().get(h), nullptr);
   EXPECT_EQ(s.count("explosion1"), 1);
   EXPECT_EQ(s.count("foe_gdrone"), c.gdrones);
   EXPECT_EQ(s.count("exp_acid"), c.splashes);
@@ -52,9 +53,10 @@ TEST(Buster, LeavesAGuardDroneThatShotsCrossForFifteenFrames) {
   s.block(kX + kDroneHalf + 2, kFloorY - 64, 16, 64);
   enemy& b = s.drone("foe_buster", kX);
   b.hp = 1;
+  const eng::handle h = b.self();
   s.shot<test_piercing>(kX, drone_on(kFloorY), 1, 1000);
   s.run(2);  // the shot empties it; its next step destroys it
-  ASSERT_FALSE(b.alive());
+  ASSERT_EQ(s.w().get(h), nullptr);
   auto* g = static_cast<enemy*>(s.w().first(eng::type_kind(s.w().types().find("foe_gdrone"))));
   ASSERT_NE(g, nullptr);
   EXPECT_DOUBLE_EQ(g->x, kX);

@@ -391,3 +391,28 @@ TEST(Flame, TakesItsTanksFacingOnItsFirstStepOrTheFacingItWasBreathedWith) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// The first flame starts the flame loop with its watcher; later flames leave it playing; the
+// watcher stops it once the last flame is gone.
+TEST(Flame, KeepsTheFlameLoopGoingWhileAnyBurns) {
+  enemy_stage s;
+  s.floor();
+  s.hero(20);
+  auto& tank = static_cast<enemies::enemy&>(s.spawn("foe_gunner1", 300, kFloorY - 20));
+  const eng::sound_id loop = art::snd("sound_FT_Loop");
+  enemies::fire_shot(tank, "flame_enm", 10, 0, 0);
+  EXPECT_TRUE(s.started("sound_FT_Loop") || s.w().sound().is_playing(loop));
+  EXPECT_EQ(s.count("stop_fire"), 1);
+  s.run(3);
+  enemies::fire_shot(tank, "flame_enm", 10, 0, 0);
+  EXPECT_EQ(s.count("stop_fire"), 1);
+  s.run(40);
+  EXPECT_FALSE(s.w().sound().is_playing(loop));
+  EXPECT_EQ(s.count("stop_fire"), 0);
+}
+
+}  // namespace
+}  // namespace game::testing

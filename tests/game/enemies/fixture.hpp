@@ -10,12 +10,12 @@
 #include <string_view>
 
 #include "art/registry.hpp"
+#include "engine/field_lookup.hpp"
 #include "engine/memory_storage.hpp"
 #include "game/core/game_world.hpp"
 #include "game/core/types.hpp"
 #include "game/enemies/patrol_drone.hpp"
 #include "game/enemies/projectiles/enemy_shot.hpp"
-#include "engine/field_lookup.hpp"
 #include "game/enemies/turret_side.hpp"
 #include "game/heroes/block.hpp"
 #include "game/heroes/hero_elita.hpp"
@@ -133,12 +133,8 @@ struct enemy_stage {
   T& spawn(double x, double y) {
     return *world->create<T>(x, y);
   }
-  // A turret put down here is a target only: with no range it never fires at the enemies a
-  // test watches.
   eng::instance& spawn(std::string_view type, double x, double y) {
-    eng::instance& i = *world->create(world->types().find(type), x, y);
-    if (type == enemies::kTurretType) eng::set_number_field(i, "range", 0);
-    return i;
+    return *world->create(world->types().find(type), x, y);
   }
 
   heroes::Block& block(double x, double y, double width, double height) {
@@ -166,8 +162,12 @@ struct enemy_stage {
   }
 
   engine& reactor(double x) { return spawn<engine>(x, kFloorY - 32); }
-  // The support turret on the floor, as a target only.
-  eng::instance& turret(double x) { return spawn(enemies::kTurretType, x, kFloorY - 12); }
+  // A support turret on the floor that only stands and takes hits: it never fires back.
+  eng::instance& turret(double x) {
+    eng::instance& t = spawn(enemies::kTurretType, x, kFloorY - 12);
+    eng::set_number_field(t, "nospark", 1000000);
+    return t;
+  }
 
   template <class Shot>
   Shot& shot(double x, double y, double damage, double duration) {

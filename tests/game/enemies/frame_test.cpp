@@ -60,15 +60,16 @@ TEST_P(SpawnBlink, CrashesIntoTheReactorAtOnceUnlessGuarded) {
   engine& r = s.reactor(kReactorX);
   pen(s, kReactorX);
   enemy& e = s.drone(GetParam().type, kReactorX);
+  const eng::handle h = e.self();  // a destroyed instance is freed at the frame's end
   int frames = 0;
-  while (e.alive() && frames < 30) {
+  while (s.w().get(h) && frames < 30) {
     s.run();
     ++frames;
-    if (e.alive()) {
+    if (s.w().get(h)) {
       EXPECT_GT(e.shielded, 0) << "frame " << frames << ": it should have crashed";
     }
   }
-  EXPECT_FALSE(e.alive());
+  EXPECT_EQ(s.w().get(h), nullptr);
   EXPECT_EQ(frames, GetParam().guarded ? enemies::kSpawnBlink : 1);
   EXPECT_DOUBLE_EQ(s.gs().health, 22);
   EXPECT_EQ(r.hit, 5);
@@ -222,7 +223,7 @@ TEST_P(EnemyDeath, RunsExactlyOnceWhateverTheCauses) {
   const bool at_reactor = c.how == cause::crash || c.how == cause::shot_and_crash;
   if (at_reactor) s.reactor(kReactorX);
   const double x = at_reactor ? kReactorX + 10 : 360;
-  enemy& e = s.drone("foe_drone", x);
+  const eng::handle h = s.drone("foe_drone", x).self();  // a destroyed instance is freed at the frame's end
   if (c.how == cause::shot || c.how == cause::shot_and_crash) s.shot<test_bullet>(x, drone_on(kFloorY), 5, 45);
   if (c.how == cause::cleared) s.w().destroy_all(family(fam::foe));
   int sounds = 0, bursts = 0;
@@ -233,7 +234,7 @@ TEST_P(EnemyDeath, RunsExactlyOnceWhateverTheCauses) {
     bursts += std::max(0, s.count("explosion1") - before);
   }
   if (c.how == cause::cleared) ++sounds, ++bursts;  // made by the clear, before the frames ran
-  EXPECT_FALSE(e.alive());
+  EXPECT_EQ(s.w().get(h), nullptr);
   EXPECT_EQ(bursts, 1);
   EXPECT_EQ(sounds, 1);
   EXPECT_DOUBLE_EQ(s.gs().score, 10);
@@ -270,12 +271,13 @@ TEST(NoHeroGuard, DronesOnlyBlinkAndCannotDieUntilAHeroExists) {
   e.hp = 0;
   const double x = e.x;
   s.run(5);
-  EXPECT_TRUE(e.alive());
+  const eng::handle h = e.self();
+  EXPECT_NE(s.w().get(h), nullptr);
   EXPECT_DOUBLE_EQ(e.x, x);
   EXPECT_EQ(e.shielded, enemies::kSpawnBlink - 5);
   s.hero(40);
   s.run();
-  EXPECT_FALSE(e.alive());
+  EXPECT_EQ(s.w().get(h), nullptr);
   EXPECT_DOUBLE_EQ(s.gs().score, 10);
 }
 

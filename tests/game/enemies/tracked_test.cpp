@@ -26,7 +26,12 @@ enemy& roller(enemy_stage& s, std::string_view type, double x, int direct) {
 }
 
 // A target that stands where it is put (the turret stand-in is one), so tracked vehicles act.
-eng::instance& target_at(enemy_stage& s, double x, double y) { return s.spawn("turret_new", x, y); }
+// The turret as a target that only stands and takes hits: it never fires back.
+eng::instance& target_at(enemy_stage& s, double x, double y) {
+  eng::instance& t = s.spawn("turret_new", x, y);
+  eng::set_number_field(t, "nospark", 1000000);
+  return t;
+}
 
 // ---- reactor halt -----------------------------------------------------------------------
 

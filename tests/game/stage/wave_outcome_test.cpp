@@ -112,6 +112,29 @@ TEST(LastChance, TimeOutKillsWhatIsThereWithItsDeath) {
   }
 }
 
+// With sound effects off the outcome is silent and leaves the track playing, except area 3's
+// time-out, which pauses every sound whatever the switch.
+TEST(LastChance, SoundEffectsOff) {
+  struct quiet_case {
+    int area;
+    bool enemy;
+    bool track_paused;
+  };
+  for (const quiet_case& c : {quiet_case{1, false, false}, quiet_case{1, true, false}, quiet_case{2, true, true}}) {
+    wave_world s(c.area);
+    s.gs().sfx_on = 0;
+    s.at(last_at(0));
+    s.d->last_time[0] = 0;
+    const eng::sound_id track = art::snd(kAreas[static_cast<std::size_t>(c.area)].music);
+    s.w().sound().play(track, 8, true);
+    if (c.enemy) s.spawn("foe_drone", 300, 150);
+    s.run();
+    EXPECT_EQ(s.d->stato, pause_at(0));
+    EXPECT_EQ(s.w().sound().started_this_frame().size(), 0u) << c.area;
+    EXPECT_EQ(s.w().sound().voices().at(0).paused, c.track_paused) << c.area << " " << c.enemy;
+  }
+}
+
 struct reward_case {
   const char* label;
   int wave;
@@ -304,9 +327,12 @@ TEST(Director, CreationAndMapFields) {
   s.place(R"({"width": 36, "height": 20, "tilewidth": 16, "tileheight": 16, "layers": [
     {"type": "objectgroup", "name": "play", "objects": [
       {"id": 1, "name": "director", "type": "wave_generator_st3", "x": 0, "y": 0, "point": true,
-       "properties": [{"name": "stato", "type": "int", "value": 14}, {"name": "infratimer", "type": "int", "value": 240},
-                      {"name": "timer_seeker0", "type": "int", "value": 9}, {"name": "timer_seeker1", "type": "int", "value": 8},
-                      {"name": "perfect", "type": "int", "value": 1}, {"name": "kill_all", "type": "int", "value": 0}]}]}]})");
+       "properties": [{"name": "stato", "type": "int", "value": 14},
+                      {"name": "infratimer", "type": "int", "value": 240},
+                      {"name": "timer_seeker0", "type": "int", "value": 9},
+                      {"name": "timer_seeker1", "type": "int", "value": 8},
+                      {"name": "perfect", "type": "int", "value": 1},
+                      {"name": "kill_all", "type": "int", "value": 0}]}]}]})");
   auto* d = static_cast<wave_generator*>(s.first("wave_generator_st3"));
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(s.gs().last_room, 2);

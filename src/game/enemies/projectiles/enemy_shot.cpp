@@ -1,6 +1,7 @@
 #include "game/enemies/projectiles/enemy_shot.hpp"
 
 #include "art/registry.hpp"
+#include "game/core/depths.hpp"
 #include "game/core/families.hpp"
 #include "game/core/sfx.hpp"
 #include "game/enemies/enemy.hpp"
@@ -19,6 +20,7 @@ constexpr double kArcGravity = 0.5;
 constexpr double kArcLob = -6;      // the crawler's shell starts upwards
 constexpr double kFadeStep = 0.025;  // a spent lab bolt fades out in 40 frames
 constexpr std::string_view kBlast = "explosion_dmg";
+constexpr int kShotDepth = kEnemyDepth - 1;  // in front of the enemies that fire them
 
 constexpr std::array<std::string_view, 5> kSpecialLooks{"sp_neva_beam_0", "sp_neva_beam_1", "sp_neva_beam_2",
                                                         "sp_zeta_balst_effect", "sp_shuri"};
@@ -43,6 +45,7 @@ void enemy_shot::on_create() {
   const enemy_shot_row& r = row();
   sprite_index = art::pic(r.picture);
   image_speed = 0;
+  depth = kShotDepth;
   damage = r.hero;
   if (r.moves == motion::arc) y_speed = kArcLob;
   if (const eng::sound_id s = sound_named(r.sound); s >= 0) play_sfx(w(), s, r.priority);
@@ -88,19 +91,18 @@ void enemy_shot::fly() {
   face_vel();
 }
 
-bool enemy_shot::end() {
-  if (duration > 0) return true;
+void enemy_shot::end() {
+  if (duration > 0) return;
   switch (row().end) {
     case ending::fade:
       image_alpha -= kFadeStep;
-      if (image_alpha > 0) return true;
+      if (image_alpha > 0) return;
       break;
     case ending::explosion: create<explosion2>(x, y); break;
     case ending::vanish:
     case ending::blast: break;
   }
   destroy();
-  return false;
 }
 
 // However it ends, even cut by a blade, an explosive shell bursts where it is.

@@ -109,7 +109,7 @@ class enemy_shot : public object {
 
  protected:
   virtual void fly();   // one movement step
-  virtual bool end();   // after the move; false once removed
+  virtual void end();   // after the move: a spent shot is removed (or fades)
   virtual void touched(eng::instance& other, eng::kind as);
   virtual void own_fields(eng::field_visitor& /*v*/) {}
   void hurt_hero(eng::instance& hero);
