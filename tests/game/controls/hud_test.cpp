@@ -128,6 +128,26 @@ TEST(Hud, TheWeaponIconIsTheHerosStripAtTheCurrentSlot) {
   }
 }
 
+// The menus' counter: the credits right-aligned at a fixed point of the view, unscaled.
+TEST(Hud, TheMenuCounterStandsAtItsPointOfTheView) {
+  hud_stage s;
+  s.spawn("score_credit_menu", 0, 0);
+  s.gs().money = 777;
+  s.w().view().x = 40, s.w().view().y = 8;
+  s.run();
+  int found = 0;
+  for (const eng::draw_cmd& c : s.w().draws().cmds())
+    if (c.kind == eng::draw_kind::text && c.lay == eng::layer::room && s.w().draws().text_of(c) == "777") {
+      ++found;
+      EXPECT_EQ(c.ha, eng::halign::right);
+      EXPECT_FLOAT_EQ(c.x, 40 + 281);
+      EXPECT_FLOAT_EQ(c.y, 8 + 15);
+      EXPECT_FLOAT_EQ(c.xscale, 1);
+      EXPECT_EQ(c.tint, (eng::rgb{0, 255, 255}));
+    }
+  EXPECT_EQ(found, 1);
+}
+
 // ---- the pause ----------------------------------------------------------------------------------
 
 // One of each kind of thing in play. The pause must put every one to sleep, keep the HUD
