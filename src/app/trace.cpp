@@ -8,6 +8,7 @@
 #include "engine/field_lookup.hpp"
 #include "engine/printable.hpp"
 #include "game/core/families.hpp"
+#include "game/stage/spawn_tables.hpp"
 
 namespace app {
 
@@ -63,12 +64,15 @@ eng::instance* first_named(eng::world& w, const char* type) {
   return t >= 0 ? w.first(eng::type_kind(t)) : nullptr;
 }
 
+// The stage's director, awake or frozen by the pause: the column keeps showing its phase.
 eng::instance* wave_director(eng::world& w) {
-  static constexpr const char* kDirectors[] = {"wave_generator_st1", "wave_generator_st2", "wave_generator_st3",
-                                               "wave_generator_st4", "wave_generator_st5"};
-  for (const char* d : kDirectors)
-    if (eng::instance* i = first_named(w, d)) return i;
-  return nullptr;
+  eng::instance* found = nullptr;
+  w.each_alive([&found](eng::instance& i) {
+    if (found) return;
+    for (const game::area_row& a : game::kAreas)
+      if (i.type_name() == a.type) found = &i;
+  });
+  return found;
 }
 }  // namespace
 

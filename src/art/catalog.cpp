@@ -22,6 +22,8 @@ void add_shot_art(registry& r);  // shot_art.cpp: the hero's shots, muzzle flash
 void add_shot_sounds(registry& r);  // shot_sounds.cpp: the weapons' sounds and the flame loop
 void add_turret_art(registry& r);  // turret_art.cpp: the support turrets, their shots and flashes, the turret key's icons and sounds
 void add_guided_art(registry& r);  // guided_art.cpp: boomerangs, saws, grenades, fire, sickles, missile, drill, mines
+void add_hud_art(registry& r);  // hud_art.cpp: icon frames, weapon icons, pause button, credits plate, pause menu
+void add_overlay_art(registry& r);  // overlay_art.cpp: timer digits, outcome banners, reward, credits and refill badges
 void add_stage_art(registry& r);  // stage_art.cpp: area backdrops, overlays, menu background, decorations, stage music
 void add_stage_sounds(registry& r);  // stage_sounds.cpp: count-down voice, wave jingles, game over, stage-clear sting
 void add_menu_button_art(registry& r);  // menu_button_art.cpp: menu plates, round buttons, toggles, links
@@ -48,6 +50,8 @@ void build_catalog(registry& r) {
   add_shot_sounds(r);
   add_turret_art(r);
   add_guided_art(r);
+  add_hud_art(r);
+  add_overlay_art(r);
   add_stage_art(r);
   add_stage_sounds(r);
   add_menu_button_art(r);

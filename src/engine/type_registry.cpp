@@ -1,5 +1,6 @@
 #include "engine/type_registry.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/instance.hpp"
@@ -36,6 +37,16 @@ int type_registry::add_type(std::string name, std::initializer_list<int> familie
   types_.push_back(std::move(d));
   single_.push_back({size() - 1});
   return size() - 1;
+}
+
+void type_registry::join(int type, int family) {
+  if (family < 0 || family >= family_count()) throw std::logic_error("unknown family");
+  type_desc& d = types_.at(static_cast<std::size_t>(type));
+  const std::uint64_t bit = std::uint64_t{1} << family;
+  if (d.families & bit) return;
+  d.families |= bit;
+  auto& members = family_types_[static_cast<std::size_t>(family)];
+  members.insert(std::lower_bound(members.begin(), members.end(), type), type);  // kept in the global order
 }
 
 void type_registry::collides(int type, kind k) { types_.at(static_cast<std::size_t>(type)).collides.push_back(k); }

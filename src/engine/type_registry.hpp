@@ -45,6 +45,9 @@ class type_registry {
     return id;
   }
   void collides(int type, kind k);
+  // Puts an already registered type into a family too (a family whose members are chosen in one
+  // place, after every subsystem has registered its types).
+  void join(int type, int family);
 
   int find(std::string_view name) const;  // -1 when unknown
   const type_desc& at(int id) const { return types_[static_cast<std::size_t>(id)]; }

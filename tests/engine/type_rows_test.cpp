@@ -30,6 +30,8 @@ template <std::size_t I>
 using test_row_of = eng::row_of<row_base, kTestRows, I>;
 
 class before_rows : public eng::instance {};
+class row_base_free : public eng::instance {};
+class row_base_other : public eng::instance {};
 
 TEST(TypeRows, EveryRowIsATypeInTableOrderBuiltOnItsRow) {
   eng::type_registry r;
@@ -49,6 +51,21 @@ TEST(TypeRows, EveryRowIsATypeInTableOrderBuiltOnItsRow) {
     EXPECT_EQ(&built->row, &kTestRows[n]);
   }
   EXPECT_FALSE(r.is_a(first, eng::family_kind(fam)));
+}
+
+// A type put into a family after registration is found by family queries in the global order,
+// wherever it stands among the members that joined at registration.
+TEST(TypeRows, AJoinedTypeTakesItsPlaceInTheFamilysOrder) {
+  eng::type_registry r;
+  const int fam = r.add_family("frozen");
+  const int a = r.add<before_rows>("a");
+  const int b = r.add<row_base_free>("b", {fam});
+  const int c = r.add<row_base_other>("c", {fam});
+  r.join(a, fam);
+  r.join(a, fam);  // twice is once
+  EXPECT_EQ(r.types_of(eng::family_kind(fam)), (std::vector<int>{a, b, c}));
+  EXPECT_TRUE(r.is_a(a, eng::family_kind(fam)));
+  EXPECT_THROW(r.join(a, fam + 1), std::logic_error);
 }
 
 }  // namespace

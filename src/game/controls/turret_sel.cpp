@@ -3,6 +3,7 @@
 #include <array>
 
 #include "art/registry.hpp"
+#include "game/controls/pause_menu.hpp"
 #include "game/core/fitting.hpp"
 #include "game/heroes/hero.hpp"
 #include "game/weapons/shot.hpp"
@@ -21,7 +22,8 @@ constexpr std::array<const char*, kHeroCount> kIcons{"sp_turret_elika_sel", "sp_
 }  // namespace
 
 void turret_sel::on_key_press(eng::key k) {
-  if (k != eng::key::w) return;
+  // The icon stays on screen through a pause, but the key sleeps with the play.
+  if (k != eng::key::w || paused(w())) return;
   if (w().exists(eng::of<weapons::turret_new>())) {
     if (auto* t = w().get_as<weapons::turret_new>(turret_now)) t->unmount = 1;
     return;

@@ -20,12 +20,15 @@ inline constexpr int kReactorBurstDepth = -40;
 inline constexpr int kExplosionDepth = -50;       // bursts cover the things that burst
 inline constexpr int kKnobDepth = -1000;          // over the play, under the screen fades
 inline constexpr int kTitleDepth = -1000;
+inline constexpr int kBannerDepth = -1500;        // the wave outcome over the fight
+inline constexpr int kPauseMenuDepth = -2000;     // the pause menu over the banners
 inline constexpr int kFadeDepth = -100000;
 
 static_assert(kBackdropDepth > kSkyDepth && kSkyDepth > kDecorationDepth && kDecorationDepth > kGroundDepth &&
               kBeltDepth > kLiftDepth && kLiftDepth > kTurretDepth && kTurretDepth > kAfterImageDepth &&
               kAfterImageDepth > kHeroDepth && kHeroDepth > kEnemyDepth && kEnemyDepth > kDeathDepth &&
               kDeathDepth > kReactorBurstDepth && kReactorBurstDepth > kExplosionDepth &&
-              kExplosionDepth > kKnobDepth && kTitleDepth > kFadeDepth);
+              kExplosionDepth > kKnobDepth && kKnobDepth > kBannerDepth && kBannerDepth > kPauseMenuDepth &&
+              kPauseMenuDepth > kFadeDepth && kTitleDepth > kFadeDepth);
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/core/types.hpp"
 
+#include "game/controls/pause_families.hpp"
 #include "game/core/families.hpp"
 
 namespace game {
@@ -17,6 +18,7 @@ eng::type_registry build() {
   stage::register_types(r);
   menus::register_types(r);
   core::register_types(r);
+  controls::join_pause_families(r);  // once every type of the play exists
 
   core::connect_types(r);
   heroes::connect_types(r);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "art/registry.hpp"
+#include "game/core/depths.hpp"
 #include "game/core/families.hpp"
 #include "game/core/rules.hpp"
 #include "game/core/save_file.hpp"
@@ -44,6 +45,7 @@ eng::sound_id sound(std::string_view name) { return art::snd(name); }
 void wave_generator::on_create() {
   GameState& g = gs();
   g.last_room = row_.area;
+  depth = kBannerDepth;  // its banners show over the fight
   g.score = 0;
   for (std::size_t i = 0; i < kWaveCount; ++i) {
     wave_timer[i] = row_.wave_seconds[i] * kSecond;

@@ -39,6 +39,8 @@ class wave_generator : public object {
   void on_create() override;
   void on_step() override;
   void fields(eng::field_visitor& v) override;
+  void on_draw() override;         // the banners (overlay.cpp)
+  void on_draw_screen() override;  // the timer (overlay.cpp)
   const area_row& row() const { return row_; }
 
   stage_phase stato = stage_phase::countdown;

@@ -16,7 +16,6 @@
 #include "game/core/types.hpp"
 #include "game/enemies/patrol_drone.hpp"
 #include "game/enemies/projectiles/enemy_shot.hpp"
-#include "engine/field_lookup.hpp"
 #include "game/enemies/turret_side.hpp"
 #include "game/heroes/block.hpp"
 #include "game/heroes/hero_elita.hpp"
@@ -134,12 +133,8 @@ struct enemy_stage {
   T& spawn(double x, double y) {
     return *world->create<T>(x, y);
   }
-  // A turret put down here is a target only: with no range it never fires at the enemies a
-  // test watches.
   eng::instance& spawn(std::string_view type, double x, double y) {
-    eng::instance& i = *world->create(world->types().find(type), x, y);
-    if (type == enemies::kTurretType) eng::set_number_field(i, "range", 0);
-    return i;
+    return *world->create(world->types().find(type), x, y);
   }
 
   heroes::Block& block(double x, double y, double width, double height) {
