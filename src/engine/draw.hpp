@@ -36,6 +36,7 @@ struct draw_cmd {
   float xscale = 1, yscale = 1, angle = 0, alpha = 1;
   rgb tint{};
   bool outline = false;  // rect: outline instead of filled
+  bool margin = false;   // screen layer: may show in the letterbox margins, outside the fitted picture
   int font = 0;          // text
   halign ha = halign::left;
   valign va = valign::top;

@@ -546,6 +546,7 @@ draw_cmd* world::sprite_cmd(sprite_id s, double frame, double px, double py, dou
   c.angle = static_cast<float>(angle);
   c.alpha = static_cast<float>(alpha);
   c.tint = tint;
+  c.margin = margin_draws_ && layer_ == layer::screen;
   return &draws_.push(c);
 }
 

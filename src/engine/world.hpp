@@ -116,6 +116,9 @@ class world {
   void draw_rect(double x1, double y1, double x2, double y2, rgb tint, double alpha = 1, bool outline = false);
   void draw_line(double x1, double y1, double x2, double y2, rgb tint, double alpha = 1);
   layer drawing_layer() const { return layer_; }
+  // Screen-layer draws made while this is on may show in the letterbox margins; everything
+  // else is kept to the fitted picture.
+  void draw_in_margins(bool on) { margin_draws_ = on; }
 
   // Parts of the runtime.
   camera& view() { return view_; }
@@ -201,6 +204,7 @@ class world {
   audio audio_;
   draw_list draws_;
   layer layer_ = layer::room;
+  bool margin_draws_ = false;
 
   int frame_ = -1;
   phase phase_ = phase::idle;

@@ -206,8 +206,18 @@ void renderer::set_clip(const SDL_Rect* clip) {
 
 void renderer::draw_layer(const eng::draw_list& list, eng::layer lay, const SDL_Rect& bounds, const xform& xf) {
   bounds_ = bounds;
+  bool in_margins = false;
   for (const eng::draw_cmd& c : list.cmds()) {
     if (c.lay != lay || c.alpha <= 0) continue;
+    if (c.margin != in_margins) {
+      // The few draws allowed into the margins take the whole device as their clip.
+      in_margins = c.margin;
+      int w = 0, h = 0;
+      SDL_GetRendererOutputSize(r_, &w, &h);
+      const SDL_Rect device{0, 0, w, h};
+      bounds_ = in_margins ? device : bounds;
+      set_clip(&bounds_);
+    }
     switch (c.kind) {
       case eng::draw_kind::sprite: sprite(c, c.x, c.y, xf); break;
       case eng::draw_kind::tiled: tiled(c, xf); break;
@@ -215,6 +225,10 @@ void renderer::draw_layer(const eng::draw_list& list, eng::layer lay, const SDL_
       case eng::draw_kind::rect: rect(c, xf); break;
       case eng::draw_kind::line: line(c, xf); break;
     }
+  }
+  if (in_margins) {
+    bounds_ = bounds;
+    set_clip(&bounds_);
   }
 }
 

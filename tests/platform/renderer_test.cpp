@@ -225,6 +225,22 @@ TEST_P(renderer_paths, draws_nothing_in_the_margins) {
   EXPECT_EQ(pixel(s, 120, 110), kMargin);
 }
 
+// A screen-layer draw let into the margins shows there; the draws around it are still cut.
+TEST_P(renderer_paths, a_draw_let_into_the_margins_shows_there) {
+  tiny_art art;
+  canvas cv(200, 120, art.reg, GetParam());
+  const eng::camera cam = scaled_view();
+  eng::draw_list list;
+  eng::draw_cmd in_margin = sprite_at(art.dot, 100, 2, eng::layer::screen);  // device rows 2..4
+  in_margin.margin = true;
+  list.push(in_margin);
+  list.push(sprite_at(art.dot, 140, 2, eng::layer::screen));
+  SDL_Surface* s = cv.render(list, cam);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(pixel(s, 100, 3), kWhite);
+  EXPECT_EQ(pixel(s, 140, 3), kMargin);
+}
+
 // 800 × 480 with the 576 × 320 area design: the scale is 800/576, the port 444 px high with
 // margins of about 17.8 px above and below.
 TEST_P(renderer_paths, letterboxed_port_keeps_the_margin_colour_outside) {

@@ -85,7 +85,9 @@ void draw_stage_timer(const wave_generator& d) {
     const double place = o.timer_x0 + o.timer_dx * k;
     // Areas 2 to 5 add no margin: on a letterboxed device their digits may stand in it.
     const gui_pos p = o.interface_timer ? gui_point(g, place, o.timer_y) : gui_pos{place * g.wd, o.timer_y * g.ht};
+    d.w().draw_in_margins(!o.interface_timer);
     d.w().draw_sprite(numbers, digit, p.x, p.y, sc, sc, 0, t.red ? kRed : eng::c_white);
+    d.w().draw_in_margins(false);
   }
 }
 
