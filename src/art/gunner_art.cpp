@@ -17,8 +17,10 @@
 namespace art {
 namespace {
 
+// The origin sits high, 35 px over the feet: the guns fire a few px below it (the shield gunner's
+// pistol a little above), at a standing hero's head, so a ducking hero is under the shots.
 constexpr int kW = 32, kH = 40;
-constexpr double kOx = 16, kOy = 20;
+constexpr double kOx = 16, kOy = 5;
 constexpr pixel_box kBox{.l = 9, .t = 3, .r = 22, .b = 39};  // feet on the last row
 constexpr int kWalkFrames = 6;
 constexpr int kGuardFrames = 4;
@@ -97,20 +99,22 @@ void paint_soldier(canvas& c, int frame, pose p, const soldier& s) {
   }
   if (s.gear == kit::rockets) {  // the twin pod on the shoulder, tipped forward to fire
     const bool raised = p == pose::shoot;
-    const int py = raised ? 8 + dy : 11 + dy;
+    const int py = raised ? 7 + dy : 11 + dy;
     c.fill_rect(6, py, 15, 6, metal[1]);
     c.hline(6, 20, py, metal[0]);
     c.fill_rect(19, py + 1, 3, 2, hex(0xe03020));
     c.fill_rect(19, py + 3, 3, 2, hex(0xe03020));
     if (raised && frame == 1) c.fill_rect(22, py + 1, 2, 4, hex(0xffe070));
   }
-  // Arms: the gun held low while walking, levelled when shooting, flung up in the air.
+  // Arms: the gun held low while walking, shouldered at the visor when shooting (the pistol held
+  // up over the helmet), flung up in the air. The shots leave from these muzzles.
   const bool aimed = p == pose::shoot;
   if (p == pose::fall) {
     c.line(12, 16 + dy, 9, 10 + dy, body[2]);
     c.line(20, 16 + dy, 24, 11 + dy, body[2]);
   } else {
-    const int gy = aimed ? 17 + dy : 20 + dy;
+    const int gy = !aimed ? 20 + dy : s.gear == kit::pistol ? 2 : 8;
+    if (aimed) c.line(17, 16, 18, gy, body[2]);  // the arm up to the raised gun
     c.fill_rect(17, gy - 1, 4, 3, body[2]);
     gun(c, s, 20, gy, aimed, metal);
     if (aimed && frame == 1 && s.gear != kit::rockets) c.fill_rect(s.gear == kit::plasma ? 29 : 30, gy - 1, 1, 3, hex(0xfff0a0));
@@ -131,8 +135,9 @@ void soldier_set(registry& r, const char* walk, const char* stand, const char* s
 
 // ---- heavy gunner -------------------------------------------------------------------------
 
+// Origin 36 px over the feet, for the same reason as the soldiers'.
 constexpr int kHeavyW = 44, kHeavyH = 44;
-constexpr double kHeavyOx = 22, kHeavyOy = 22;
+constexpr double kHeavyOx = 22, kHeavyOy = 8;
 constexpr pixel_box kHeavyBox{.l = 10, .t = 2, .r = 33, .b = 43};
 
 void paint_heavy(canvas& c, int frame, pose p) {
@@ -154,9 +159,10 @@ void paint_heavy(canvas& c, int frame, pose p) {
   c.fill_rect(14, 4 + bob, 12, 8, metal[1]);  // head
   c.fill_rect(18, 6 + bob, 8, 3, hex(0x14121c));
   c.fill_rect(21, 7 + bob, 4, 1, hex(0xff3050));
-  // The cannon arm: levelled when it aims, lowered otherwise.
+  // The cannon arm: levelled at the shoulder when it aims (its shell leaves the muzzle), lowered
+  // otherwise.
   const bool aimed = p == pose::shoot;
-  const int ay = aimed ? 16 : 21;
+  const int ay = aimed ? 9 : 21;
   c.fill_rect(26, ay + bob, 16, 6, metal[2]);
   c.hline(26, 41, ay + bob, metal[0]);
   c.fill_rect(40, ay + 1 + bob, 2, 4, aimed ? hex(0xff6040) : metal[3]);
@@ -232,9 +238,10 @@ void add_gunner_art(registry& r) {
                .paint = h.paint, .box = kHeavyBox});
   // Shield boxes reach well past their plates: a shot they stop, at any speed it flies, meets the
   // box on a frame before it could reach the body behind.
-  r.picture({.name = "shield_enm", .w = 28, .h = 40, .ox = 12, .oy = 20, .paint = paint_riot});
+  // The shields share their owners' origin heights, so they stand on the same floor.
+  r.picture({.name = "shield_enm", .w = 28, .h = 40, .ox = 12, .oy = kOy, .paint = paint_riot});
   r.picture({.name = "shield_crawler", .w = 24, .h = 40, .ox = 12, .oy = 20, .paint = paint_blade});
-  r.picture({.name = "shield_heavy", .w = 36, .h = 48, .ox = 8, .oy = 24, .paint = paint_energy});
+  r.picture({.name = "shield_heavy", .w = 36, .h = 48, .ox = 8, .oy = kHeavyOy + 2, .paint = paint_energy});
 }
 
 }  // namespace art

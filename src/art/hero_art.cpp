@@ -22,13 +22,13 @@ struct hero_picture {
 };
 
 // The top row of each hero's crouched figure over both breathing frames (the feet stay on the
-// shared bottom row), so a ducking hero's box is the crouch the player sees: 31 px tall (Oni's
-// crest 32) against 40 standing. A shot that flies wholly between those heights over the floor
-// hits a standing hero and passes over a ducking one.
+// shared bottom row), so a ducking hero's box is the crouch the player sees: 26 px tall (Oni's
+// crest 27) against 40 standing. A shot that flies wholly between those heights over the floor
+// hits a standing hero and passes over a ducking one; the soldiers' guns fire at 27.5 to 39 px.
 struct crouch_tops {
   int elita, zeta, neva, oni, nic;
 };
-constexpr crouch_tops kCrouchTop{.elita = 15, .zeta = 15, .neva = 15, .oni = 14, .nic = 15};
+constexpr crouch_tops kCrouchTop{.elita = 20, .zeta = 20, .neva = 20, .oni = 19, .nic = 20};
 
 template <hero H>
 constexpr std::array<hero_picture, 5> common_poses(const char* stand, const char* run, const char* jump,

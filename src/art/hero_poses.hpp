@@ -25,9 +25,11 @@ constexpr rig breathe(rig r, int sink, eye e, int hands = 0) {
   return r;
 }
 
-// Down on the far knee, the near knee up (Nick guards from it too).
-inline constexpr rig duck_base{{23, 37}, {25, 27}, {27, 21}, {{-1, 5}, {2, 8}}, {{2, 5}, {6, 7}},
-                               {{20, 43}, {15, 45}}, {{29, 36}, {30, 45}}, eye::open, {-8, 5}};
+// Down on the far knee, the near knee up, hunched forward with the head tucked, so a crouch is
+// low enough for the shots soldiers fire at a standing hero's head to pass over it (Nick guards
+// from it too).
+inline constexpr rig duck_base{{23, 40}, {26, 32}, {28, 26}, {{-1, 4}, {2, 7}}, {{2, 4}, {6, 6}},
+                               {{18, 44}, {13, 45}}, {{30, 38}, {31, 45}}, eye::open, {-8, 3}};
 // Thrown back by a hit. The death picture starts from this and the duck.
 inline constexpr rig hit_base{{23, 31}, {21, 20}, {19, 14}, {{-4, 2}, {-7, -1}}, {{4, 1}, {7, -3}},
                               {{19, 38}, {17, 45}}, {{28, 38}, {29, 45}}, eye::hurt, {-5, -4}};

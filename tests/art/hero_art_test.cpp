@@ -32,17 +32,17 @@ constexpr int idle_frames = 32;
 
 constexpr pose_case poses[] = {
     {"sp_elita_stand", idle_frames, true}, {"sp_elita_run", 8, true}, {"sp_elita_jump", 2, false},
-    {"sp_elita_duck", 2, true, 15}, {"sp_elita_hit", 2, true},
+    {"sp_elita_duck", 2, true, 20}, {"sp_elita_hit", 2, true},
     {"sp_elita_stand2", idle_frames, true}, {"sp_elita_run2", 8, true}, {"sp_elita_jump2", 2, false},
     {"sp_elita_roll", 6, true},
     {"sp_zeta_stand", idle_frames, true}, {"sp_zeta_run", 8, true}, {"sp_zeta_jump", 2, false},
-    {"sp_zeta_duck", 2, true, 15}, {"sp_zeta_hit", 2, true},
+    {"sp_zeta_duck", 2, true, 20}, {"sp_zeta_hit", 2, true},
     {"sp_neva_stand", idle_frames, true}, {"sp_neva_run", 8, true}, {"sp_neva_jump", 2, false},
-    {"sp_neva_duck", 2, true, 15}, {"sp_neva_hit", 2, true},
+    {"sp_neva_duck", 2, true, 20}, {"sp_neva_hit", 2, true},
     {"sp_oni_stand", idle_frames, true}, {"sp_oni_run", 8, true}, {"sp_oni_jump", 2, false},
-    {"sp_oni_duck", 2, true, 14}, {"sp_oni_hit", 2, true},
+    {"sp_oni_duck", 2, true, 19}, {"sp_oni_hit", 2, true},
     {"sp_nic_stand", idle_frames, true}, {"sp_nic_run", 8, true}, {"sp_nic_jump", 2, false},
-    {"sp_nic_shield", 2, true, 15}, {"sp_nic_parry", 3, true, 15}, {"sp_nic_hit", 2, true},
+    {"sp_nic_shield", 2, true, 20}, {"sp_nic_parry", 3, true, 20}, {"sp_nic_hit", 2, true},
 };
 
 canvas painted(eng::sprite_id id, int frame) {

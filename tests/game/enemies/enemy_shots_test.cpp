@@ -366,7 +366,7 @@ TEST(Flame, TakesItsTanksFacingOnItsFirstStepOrTheFacingItWasBreathedWith) {
     enemy_stage s;
     s.floor();
     s.hero(20);
-    auto& tank = static_cast<enemies::enemy&>(s.spawn("foe_gunner1", 300, kFloorY - 20));
+    auto& tank = static_cast<enemies::enemy&>(s.spawn("foe_gunner1", 300, kFloorY - 35));
     tank.set_facing(-1);
     auto* f = static_cast<enemies::flame_enm*>(enemies::fire_shot(tank, "flame_enm", 10, 0, 0));
     ASSERT_NE(f, nullptr);
@@ -401,7 +401,7 @@ TEST(Flame, KeepsTheFlameLoopGoingWhileAnyBurns) {
   enemy_stage s;
   s.floor();
   s.hero(20);
-  auto& tank = static_cast<enemies::enemy&>(s.spawn("foe_gunner1", 300, kFloorY - 20));
+  auto& tank = static_cast<enemies::enemy&>(s.spawn("foe_gunner1", 300, kFloorY - 35));
   const eng::sound_id loop = art::snd("sound_FT_Loop");
   enemies::fire_shot(tank, "flame_enm", 10, 0, 0);
   EXPECT_TRUE(s.started("sound_FT_Loop") || s.w().sound().is_playing(loop));

@@ -16,8 +16,8 @@ namespace {
 
 using enemies::enemy;
 
-constexpr double kGunnerFeet = 20;   // origin above the ground it stands on
-constexpr double kHeavyFeet = 22;
+constexpr double kGunnerFeet = 35;   // origin above the ground it stands on
+constexpr double kHeavyFeet = 36;
 constexpr double gunner_on(double top) { return top - kGunnerFeet; }
 
 double field(eng::instance& i, std::string_view name) { return eng::number_field(i, name).value(); }

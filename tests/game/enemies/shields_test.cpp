@@ -17,7 +17,7 @@ namespace {
 using enemies::enemy;
 
 constexpr double kX = 300;
-constexpr double kGunnerY = kFloorY - 20, kHeavyY = kFloorY - 22;
+constexpr double kGunnerY = kFloorY - 35, kHeavyY = kFloorY - 36;
 
 double field(eng::instance& i, std::string_view name) { return eng::number_field(i, name).value(); }
 

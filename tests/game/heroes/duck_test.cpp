@@ -69,15 +69,15 @@ TEST_P(DuckBox, IsAsTallAsTheCrouchWithTheFeetWhereTheyWere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heroes, DuckBox,
-                         ::testing::Values(duck_case{"elita", 0, "sp_elita_duck", 31, false},
-                                           duck_case{"zeta", 1, "sp_zeta_duck", 31, false},
-                                           duck_case{"neva", 2, "sp_neva_duck", 31, false},
-                                           duck_case{"oni", 3, "sp_oni_duck", 32, false},
-                                           duck_case{"nick_shield", 4, "sp_nic_shield", 31, false},
-                                           duck_case{"nick_parry", 4, "sp_nic_parry", 31, true}),
+                         ::testing::Values(duck_case{"elita", 0, "sp_elita_duck", 26, false},
+                                           duck_case{"zeta", 1, "sp_zeta_duck", 26, false},
+                                           duck_case{"neva", 2, "sp_neva_duck", 26, false},
+                                           duck_case{"oni", 3, "sp_oni_duck", 27, false},
+                                           duck_case{"nick_shield", 4, "sp_nic_shield", 26, false},
+                                           duck_case{"nick_parry", 4, "sp_nic_parry", 26, true}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-// A ceiling 35 px above the floor: over a crouch (31 px), under a standing hero (40 px). The hero
+// A ceiling 35 px above the floor: over a crouch (26 px), under a standing hero (40 px). The hero
 // crouched beside it is carried under it by a conveyor, lets go of down, and walks out; it never
 // overlaps a block, and stands once the standing box fits.
 TEST(Duck, UnderALowCeilingTheHeroStaysCrouchedUntilStandingFits) {
