@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/session.hpp"
+#include "engine/printable.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "platform/sdl/desktop_platform.hpp"
 #include "platform/sdl/logic_clock.hpp"
@@ -47,11 +48,13 @@ int run_desktop(const options& o) {
         if (shot.frame != f) continue;
         if (!shots) shots = std::make_unique<plat::headless_platform>(dp->device_w(), dp->device_h());
         if (!shots->screenshot(s.world().draws(), s.world().view(), shot.file))
-          throw std::runtime_error("--screenshot: cannot write " + shot.file);
+          throw std::runtime_error("--screenshot: cannot write " + eng::printable(shot.file, eng::kQuotedPath) + " (" +
+                                   shots->last_error() + ")");
       }
     }
     dp->present(s.world().draws(), s.world().view(), changed);
   }
+  s.finish();  // a trace or service log that could not be written in full fails the run here too
   return 0;
 }
 
