@@ -35,6 +35,7 @@ struct test_setup {
   eng::platform_kind kind = eng::platform_kind::desktop;
   int device_w = 1152, device_h = 640;
   std::uint64_t seed = 7;
+  const eng::type_registry* types = nullptr;  // the game's own when none: a fixture may add stand-ins
 };
 
 struct test_game {
@@ -46,7 +47,8 @@ struct test_game {
     svc.leaderboard = &leaderboard;
     svc.adverts = &adverts;
     svc.web = &web;
-    world = std::make_unique<game_world>(svc, setup.seed);
+    world = setup.types ? std::make_unique<game_world>(*setup.types, svc, setup.seed)
+                        : std::make_unique<game_world>(svc, setup.seed);
     storage.w = world.get();
   }
 
@@ -86,6 +88,21 @@ struct test_game {
 
   game_world& w() { return *world; }
   GameState& gs() { return world->gs; }
+
+  template <class T>
+  T& spawn(double x, double y) {
+    return *world->create<T>(x, y);
+  }
+  // A ground piece whose box is the rectangle, as a map places it.
+  template <class T>
+  T& ground(double x, double y, double width, double height) {
+    T& g = spawn<T>(x, y);
+    const eng::sprite_meta& m = world->sprites()[static_cast<std::size_t>(g.sprite_index)];
+    g.image_xscale = width / m.w;
+    g.image_yscale = height / m.h;
+    return g;
+  }
+
   void run(int frames = 1) {
     for (int i = 0; i < frames; ++i) world->run_frame({});
   }
