@@ -14,6 +14,7 @@
 #include "game/core/fitting.hpp"
 #include "game/core/game_state.hpp"
 #include "game/core/game_world.hpp"
+#include "game/heroes/hero_elita.hpp"
 #include "platform/fakes.hpp"
 
 namespace game::testing {
@@ -101,6 +102,24 @@ struct test_game {
     g.image_xscale = width / m.w;
     g.image_yscale = height / m.h;
     return g;
+  }
+
+  // A hero at the spot, made the game's hero.
+  template <class T = heroes::Hero_elita>
+  T& hero(double x, double y) {
+    T& h = spawn<T>(x, y);
+    gs().Hero = h.self();
+    return h;
+  }
+
+  // The first instance of a type by name (none for a name the game lacks), and how many there are.
+  eng::instance* first(std::string_view type) const {
+    const int t = world->types().find(type);
+    return t < 0 ? nullptr : world->first(eng::type_kind(t));
+  }
+  int count(std::string_view type) const {
+    const int t = world->types().find(type);
+    return t < 0 ? 0 : world->count(eng::type_kind(t));
   }
 
   void run(int frames = 1) {

@@ -136,9 +136,7 @@ struct enemy_stage : test_game {
   // A hero standing on the floor, stopped by nothing it presses: it only takes hits.
   heroes::Hero_elita& hero(double x) {
     gs().global_available_weapons = {0, -1, -1};
-    auto& h = spawn<heroes::Hero_elita>(x, hero_on(kFloorY));
-    gs().Hero = h.self();
-    return h;
+    return test_game::hero(x, hero_on(kFloorY));
   }
 
   engine& reactor(double x) { return spawn<engine>(x, kFloorY - 32); }
@@ -153,7 +151,6 @@ struct enemy_stage : test_game {
     return s;
   }
 
-  int count(std::string_view type) const { return world->count(eng::type_kind(world->types().find(type))); }
   int foes() const { return world->count(family(fam::foe)); }
   bool started(std::string_view sound) const {
     const auto& s = world->sound().started_this_frame();

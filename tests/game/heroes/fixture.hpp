@@ -45,13 +45,6 @@ struct hero_stage : test_game {
 
   heroes::Block& floor() { return ground<heroes::Block>(0, kFloorTop, kStageW, kStageH - kFloorTop); }
 
-  template <class T = heroes::Hero_elita>
-  T& hero(double x, double y) {
-    T& h = spawn<T>(x, y);
-    gs().Hero = h.self();
-    return h;
-  }
-
   void load_map(const std::string& json) { place_level(*world, parse_level(json, "test.tmj", world->types())); }
 };
 

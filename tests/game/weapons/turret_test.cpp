@@ -63,7 +63,6 @@ struct turret_stage : enemy_stage {
   }
   // Instances are freed at the end of the frame they die in: tests ask through handles.
   bool alive(eng::handle h) const { return world->get(h) != nullptr; }
-  eng::instance* first(std::string_view type) const { return world->first(eng::type_kind(world->types().find(type))); }
   std::set<std::uint32_t> seen;
 };
 
