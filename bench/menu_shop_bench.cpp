@@ -9,17 +9,16 @@
 #include <vector>
 
 #include "engine/input.hpp"
-#include "engine/memory_storage.hpp"
 #include "game/core/game_world.hpp"
 #include "game/core/screen_ids.hpp"
 #include "game/menus/unlock_dialog.hpp"
 #include "game/menus/unlock_kinds.hpp"
+#include "menu_world.hpp"
 #include "platform/file_storage.hpp"
-#include "platform/headless/headless_platform.hpp"
 
 namespace {
 
-constexpr int kW = 1152, kH = 640;
+constexpr int kW = drawn_menu::kW, kH = drawn_menu::kH;
 
 eng::input_event touch_at(const eng::world& w, const eng::instance& i, eng::input_event::kind k) {
   const eng::box b = i.bbox();
@@ -61,16 +60,9 @@ void BM_ShopYesFrame(benchmark::State& state) {
 }
 
 void BM_HeroSelectionDialogDrawnFrame(benchmark::State& state) {
-  eng::memory_storage storage;
-  eng::services svc;
-  svc.device_w = kW;
-  svc.device_h = kH;
-  svc.storage = &storage;
-  plat::headless_platform hp(kW, kH);
-  svc.textures = &hp.textures();
-  auto world = std::make_unique<game::game_world>(svc, 3);
-  world->start(game::splash_screen);
-  world->start(game::selection_screen);
+  drawn_menu m(game::selection_screen);
+  auto& world = m.world;
+  auto& hp = m.hp;
   for (int i = 0; i < 70; ++i) world->run_frame({});  // past the fade-in
   game::menus::open_unlock_dialog(*world, game::menus::kHeroKind, 2);  // as Neva's icon opens it
   for (int i = 0; i < 5; ++i) world->run_frame({});

@@ -5,20 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/options.hpp"
 #include "app/runner.hpp"
-#include "files.hpp"
+#include "harness_run.hpp"
 
 namespace app {
 namespace {
 
 namespace fs = std::filesystem;
 using test_files::fresh_dir;
+using test_files::num;
 using test_files::slurp;
 
 struct row {
@@ -27,48 +26,16 @@ struct row {
   std::string sounds;
 };
 
-std::vector<row> read_trace(const std::string& csv) {
-  std::istringstream in(csv);
-  std::string line;
-  std::vector<std::string> cells;
-  auto split = [&](const std::string& l) {
-    cells.assign(1, "");
-    for (char c : l) {
-      if (c == ',')
-        cells.emplace_back();
-      else
-        cells.back().push_back(c);
-    }
-  };
-  std::getline(in, line);
-  split(line);
-  std::map<std::string, std::size_t> col;
-  for (std::size_t i = 0; i < cells.size(); ++i) col[cells[i]] = i;
-  std::vector<row> rows;
-  while (std::getline(in, line)) {
-    split(line);
-    rows.push_back({std::stod(cells.at(col.at("hero_x"))), std::stod(cells.at(col.at("energy"))),
-                    std::stoi(cells.at(col.at("grounded"))), std::stoi(cells.at(col.at("weapon"))),
-                    cells.at(col.at("sounds"))});
-  }
-  return rows;
-}
-
 std::vector<row> elita_run(const std::string& name, std::array<int, 3> loadout, const std::string& input, long frames) {
   const fs::path dir = fresh_dir(name);
-  options o;
-  o.headless = true;
-  o.frames = frames;
-  o.seed = 5;
-  o.save_dir = dir.string();
-  o.start = "Elita_screen00";
-  o.hero = 0;
+  options o = test_files::map_run(dir, "firing_range.tmj", 0, frames, 5);
   o.loadout = loadout;
-  o.level = (fs::path(KELVANE_TEST_DATA) / "levels" / "firing_range.tmj").string();
   o.input = (fs::path(KELVANE_TEST_DATA) / input).string();
-  o.trace = (dir / "trace.csv").string();
   EXPECT_EQ(run(o), 0);
-  return read_trace(slurp(o.trace));
+  return test_files::read_trace_rows(slurp(o.trace), [](const test_files::trace_row& c) {
+    return row{num(c, "hero_x"), num(c, "energy"), std::stoi(c.at("grounded")), std::stoi(c.at("weapon")),
+               c.at("sounds")};
+  });
 }
 
 // Presses at frames 10, 30, ... 330 are read by the hero a frame later; the switch at 350.

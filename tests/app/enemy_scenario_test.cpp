@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,7 +11,7 @@
 
 #include "app/options.hpp"
 #include "app/runner.hpp"
-#include "files.hpp"
+#include "harness_run.hpp"
 
 namespace app {
 namespace {
@@ -21,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using test_files::fresh_dir;
+using test_files::num;
 using test_files::slurp;
 
 constexpr long kFrames = 90;
@@ -32,43 +31,13 @@ struct row {
 };
 
 std::vector<row> read_trace(const std::string& csv) {
-  std::istringstream in(csv);
-  std::string line;
-  std::getline(in, line);
-  std::map<std::string, std::size_t> col;
-  std::vector<std::string> cells;
-  auto split = [&](const std::string& l) {
-    cells.assign(1, "");
-    for (char c : l) {
-      if (c == ',')
-        cells.emplace_back();
-      else
-        cells.back().push_back(c);
-    }
-  };
-  split(line);
-  for (std::size_t i = 0; i < cells.size(); ++i) col[cells[i]] = i;
-  std::vector<row> rows;
-  while (std::getline(in, line)) {
-    split(line);
-    rows.push_back({std::stod(cells.at(col.at("health"))), std::stod(cells.at(col.at("score"))),
-                    std::stoi(cells.at(col.at("enemies"))), cells.at(col.at("sounds"))});
-  }
-  return rows;
+  return test_files::read_trace_rows(csv, [](const test_files::trace_row& c) {
+    return row{num(c, "health"), num(c, "score"), std::stoi(c.at("enemies")), c.at("sounds")};
+  });
 }
 
-options drone_run(const fs::path& dir) {
-  options o;
-  o.headless = true;
-  o.frames = kFrames;
-  o.seed = 12;  // one that turns the guard drone away from the reactor
-  o.save_dir = dir.string();
-  o.start = "Elita_screen00";
-  o.hero = 0;
-  o.level = (fs::path(KELVANE_TEST_DATA) / "levels" / "drones_crash.tmj").string();
-  o.trace = (dir / "trace.csv").string();
-  return o;
-}
+// Seed 12 turns the guard drone away from the reactor.
+options drone_run(const fs::path& dir) { return test_files::map_run(dir, "drones_crash.tmj", 0, kFrames, 12); }
 
 TEST(DroneScenario, TwoDronesCrashingAtOnceCostFourAndABusterLeavesAGuardDrone) {
   const fs::path dir = fresh_dir("drone_crash");

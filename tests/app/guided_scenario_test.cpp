@@ -14,8 +14,7 @@
 
 #include "app/options.hpp"
 #include "app/runner.hpp"
-#include "files.hpp"
-#include "trace_table.hpp"
+#include "harness_run.hpp"
 
 namespace app {
 namespace {
@@ -39,25 +38,16 @@ run_result run_scene(const std::string& name, int hero, int slot, const char* le
     std::ofstream in(input);
     in << kPress << " key z down\n" << kPress + 1 << " key z up\n";
   }
-  options o;
-  o.headless = true;
-  o.frames = frames;
-  o.seed = 1;
-  o.save_dir = dir.string();
-  o.start = "Elita_screen00";
-  o.hero = hero;
+  options o = test_files::map_run(dir, level, hero, frames, 1);
   o.loadout = std::array<int, 3>{slot, -1, -1};
-  o.level = (fs::path(KELVANE_TEST_DATA) / "levels" / level).string();
   o.input = input.string();
-  o.trace = (dir / "trace.csv").string();
-  for (int f = kPress; f < frames; ++f) o.dumps.push_back({f, (dir / ("d" + std::to_string(f) + ".json")).string()});
+  for (int f = kPress; f < frames; ++f) test_files::add_dump(o, dir, f);
   EXPECT_EQ(run(o), 0);
   run_result r;
   r.trace = test_files::read_trace_table(slurp(o.trace));
   for (int f = kPress; f < frames; ++f) {
-    const json d = json::parse(slurp(dir / ("d" + std::to_string(f) + ".json")));
-    for (const json& i : d["instances"])
-      if (i["type"] == shot) r.shots[f].push_back(i);
+    std::vector<json> seen = test_files::of_type(test_files::read_json(test_files::dump_file(dir, f)), shot);
+    if (!seen.empty()) r.shots[f] = std::move(seen);
   }
   return r;
 }

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,7 @@
 
 #include "app/options.hpp"
 #include "app/runner.hpp"
-#include "files.hpp"
+#include "harness_run.hpp"
 
 namespace app {
 namespace {
@@ -23,38 +22,13 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using test_files::fresh_dir;
+using test_files::of_type;
 using test_files::slurp;
 
 struct frame_row {
   double health;
   std::string sounds;
 };
-
-std::vector<frame_row> read_trace(const std::string& csv) {
-  std::istringstream in(csv);
-  std::string line;
-  std::getline(in, line);
-  auto split = [](const std::string& l) {
-    std::vector<std::string> cells(1);
-    for (char c : l) {
-      if (c == ',') {
-        cells.emplace_back();
-      } else {
-        cells.back().push_back(c);
-      }
-    }
-    return cells;
-  };
-  std::map<std::string, std::size_t> col;
-  const std::vector<std::string> head = split(line);
-  for (std::size_t i = 0; i < head.size(); ++i) col[head[i]] = i;
-  std::vector<frame_row> rows;
-  while (std::getline(in, line)) {
-    const std::vector<std::string> c = split(line);
-    rows.push_back({std::stod(c.at(col.at("health"))), c.at(col.at("sounds"))});
-  }
-  return rows;
-}
 
 struct run_result {
   std::vector<frame_row> trace;
@@ -63,28 +37,15 @@ struct run_result {
 
 run_result run_map(const std::string& map, int frames, const std::vector<int>& dump_frames) {
   const fs::path dir = fresh_dir("gunners_" + map);
-  options o;
-  o.headless = true;
-  o.frames = frames;
-  o.seed = 5;
-  o.save_dir = dir.string();
-  o.start = "Elita_screen00";
-  o.hero = 0;
-  o.level = (fs::path(KELVANE_TEST_DATA) / "levels" / (map + ".tmj")).string();
-  o.trace = (dir / "trace.csv").string();
-  for (int f : dump_frames) o.dumps.push_back({f, (dir / ("d" + std::to_string(f) + ".json")).string()});
+  options o = test_files::map_run(dir, map + ".tmj", 0, frames, 5);
+  for (int f : dump_frames) test_files::add_dump(o, dir, f);
   run_result r;
   if (run(o) != 0) return r;
-  r.trace = read_trace(slurp(o.trace));
-  for (int f : dump_frames) r.dumps[f] = json::parse(slurp(dir / ("d" + std::to_string(f) + ".json")));
+  r.trace = test_files::read_trace_rows(slurp(o.trace), [](const test_files::trace_row& c) {
+    return frame_row{test_files::num(c, "health"), c.at("sounds")};
+  });
+  for (int f : dump_frames) r.dumps[f] = test_files::read_json(test_files::dump_file(dir, f));
   return r;
-}
-
-std::vector<json> of_type(const json& dump, const std::string& type) {
-  std::vector<json> out;
-  for (const json& i : dump["instances"])
-    if (i["type"] == type) out.push_back(i);
-  return out;
 }
 
 std::vector<int> frames_with(const std::vector<frame_row>& t, const std::string& sound) {

@@ -14,7 +14,7 @@
 
 #include "app/options.hpp"
 #include "app/runner.hpp"
-#include "files.hpp"
+#include "harness_run.hpp"
 
 namespace app {
 namespace {
@@ -24,14 +24,7 @@ namespace fs = std::filesystem;
 using test_files::fresh_dir;
 using test_files::slurp;
 
-options headless(const fs::path& dir, long frames) {
-  options o;
-  o.headless = true;
-  o.frames = frames;
-  o.seed = 5;
-  o.save_dir = dir.string();
-  return o;
-}
+options headless(const fs::path& dir, long frames) { return test_files::headless_run(dir, frames, 5); }
 
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> out;

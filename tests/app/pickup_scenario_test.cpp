@@ -17,8 +17,7 @@
 
 #include "app/options.hpp"
 #include "app/runner.hpp"
-#include "files.hpp"
-#include "trace_table.hpp"
+#include "harness_run.hpp"
 
 namespace app {
 namespace {
@@ -33,17 +32,9 @@ constexpr double kSmallX = 200, kSmallY = 100, kBigX = 420, kBigY = 100;
 constexpr double kCoinStep = 7;  // a coin may have flown one step in the frame
 
 options pickup_run(const fs::path& dir) {
-  options o;
-  o.headless = true;
-  o.frames = kFrames;
-  o.seed = 2;
-  o.save_dir = dir.string();
-  o.start = "Elita_screen00";
-  o.hero = 0;
-  o.level = (fs::path(KELVANE_TEST_DATA) / "levels" / "pickups.tmj").string();
+  options o = test_files::map_run(dir, "pickups.tmj", 0, kFrames, 2);
   o.input = (dir / "walk.txt").string();
   std::ofstream(o.input) << "# walk right through the row of pickups\n30 key right down\n70 key right up\n";
-  o.trace = (dir / "trace.csv").string();
   o.dumps.push_back({0, (dir / "first.json").string()});
   return o;
 }

@@ -20,7 +20,7 @@
 
 #include "app/options.hpp"
 #include "app/runner.hpp"
-#include "files.hpp"
+#include "harness_run.hpp"
 #include "art/registry.hpp"
 #include "engine/world.hpp"
 #include "game/core/screen_ids.hpp"
@@ -50,17 +50,17 @@ constexpr long kPauseAfterDeath = 15;     // frames between the end of the burst
 using test_files::fresh_dir;
 using test_files::slurp;
 
-fs::path level(const std::string& file) { return fs::path(KELVANE_TEST_DATA) / "levels" / file; }
+using test_files::test_level;
 
 // A map's height in pixels: the bottom of its area.
 double map_height(const std::string& file) {
-  const json m = json::parse(slurp(level(file)));
+  const json m = json::parse(slurp(test_level(file)));
   return m["height"].get<double>() * m["tileheight"].get<double>();
 }
 
 // One edge of a named rectangle of a fixture map ("left", "right", "top" or "bottom").
 double map_edge(const std::string& file, const std::string& object, const std::string& edge) {
-  const json m = json::parse(slurp(level(file)));
+  const json m = json::parse(slurp(test_level(file)));
   for (const json& layer : m["layers"])
     for (const json& o : layer.value("objects", json::array())) {
       if (o.value("name", "") != object) continue;
@@ -76,7 +76,7 @@ double map_edge(const std::string& file, const std::string& object, const std::s
 
 // A custom property of a named object of a fixture map.
 double map_property(const std::string& file, const std::string& object, const std::string& property) {
-  const json m = json::parse(slurp(level(file)));
+  const json m = json::parse(slurp(test_level(file)));
   for (const json& layer : m["layers"])
     for (const json& o : layer.value("objects", json::array()))
       if (o.value("name", "") == object)
@@ -86,17 +86,6 @@ double map_property(const std::string& file, const std::string& object, const st
   return std::nan("");
 }
 
-std::vector<std::string> split_csv(const std::string& line) {
-  std::vector<std::string> cells(1);
-  for (char c : line) {
-    if (c == ',')
-      cells.emplace_back();
-    else
-      cells.back() += c;
-  }
-  return cells;
-}
-
 // The trace of a run, one row per frame, read by column name.
 class trace {
  public:
@@ -104,9 +93,9 @@ class trace {
     std::istringstream in(csv);
     std::string line;
     std::getline(in, line);
-    const auto names = split_csv(line);
+    const auto names = test_files::split_cells(line);
     for (std::size_t i = 0; i < names.size(); ++i) column_[names[i]] = i;
-    while (std::getline(in, line)) rows_.push_back(split_csv(line));
+    while (std::getline(in, line)) rows_.push_back(test_files::split_cells(line));
   }
 
   long frames() const { return static_cast<long>(rows_.size()); }
@@ -143,14 +132,10 @@ struct scenario {
 };
 
 options options_for(const scenario& s, const fs::path& dir) {
-  options o;
-  o.headless = true;
-  o.frames = s.frames;
-  o.seed = kSeed;
-  o.save_dir = dir.string();
+  options o = test_files::headless_run(dir, s.frames, kSeed);
   o.start = s.start;
   o.hero = s.hero;
-  if (!s.map.empty()) o.level = level(s.map).string();
+  if (!s.map.empty()) o.level = test_level(s.map).string();
   std::ofstream(dir / "input.txt") << s.input;
   o.input = (dir / "input.txt").string();
   o.trace = (dir / "trace.csv").string();

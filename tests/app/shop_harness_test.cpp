@@ -10,7 +10,7 @@
 
 #include "app/options.hpp"
 #include "app/runner.hpp"
-#include "files.hpp"
+#include "harness_run.hpp"
 #include "game/core/save_file.hpp"
 #include "platform/file_storage.hpp"
 
@@ -25,13 +25,9 @@ constexpr int kOpened = 25;    // SELECT on locked area 2
 constexpr int kAnswered = 28;  // YES on the dialog's fourth frame; taps on its 2nd and 3rd are ignored
 
 options walk(const fs::path& dir, long frames) {
-  options o;
-  o.headless = true;
-  o.frames = frames;
-  o.seed = 5;
+  options o = test_files::headless_run(dir, frames, 5);
   o.width = 1152;
   o.height = 640;
-  o.save_dir = dir.string();
   o.start = "main_menu";
   o.input = std::string(KELVANE_TEST_DATA) + "/shop_walk.txt";
   return o;

@@ -5,14 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/options.hpp"
 #include "app/runner.hpp"
-#include "files.hpp"
+#include "harness_run.hpp"
 
 namespace app {
 namespace {
@@ -23,46 +21,15 @@ struct frame_row {
   std::string special, rolling, sounds;
 };
 
-std::vector<frame_row> read_trace(const std::string& csv) {
-  std::istringstream in(csv);
-  std::string line;
-  std::vector<std::string> cells;
-  auto split = [&](const std::string& l) {
-    cells.assign(1, "");
-    for (char c : l) {
-      if (c == ',')
-        cells.emplace_back();
-      else
-        cells.back().push_back(c);
-    }
-  };
-  std::getline(in, line);
-  split(line);
-  std::map<std::string, std::size_t> col;
-  for (std::size_t i = 0; i < cells.size(); ++i) col[cells[i]] = i;
-  std::vector<frame_row> rows;
-  while (std::getline(in, line)) {
-    split(line);
-    rows.push_back({cells.at(col.at("special")), cells.at(col.at("rolling")), cells.at(col.at("sounds"))});
-  }
-  return rows;
-}
-
 TEST(SpecialScenario, ZetasSparkBurstAndTheButtonsRefill) {
   const fs::path dir = test_files::fresh_dir("special_zeta");
   std::ofstream(dir / "input.txt") << "10 key c down\n11 key c up\n100 key c down\n101 key c up\n";
-  options o;
-  o.headless = true;
-  o.frames = 330;
-  o.seed = 4;
-  o.save_dir = dir.string();
-  o.start = "Elita_screen00";
-  o.hero = 1;
-  o.level = (fs::path(KELVANE_TEST_DATA) / "levels" / "floor.tmj").string();
+  options o = test_files::map_run(dir, "floor.tmj", 1, 330, 4);
   o.input = (dir / "input.txt").string();
-  o.trace = (dir / "trace.csv").string();
   ASSERT_EQ(run(o), 0);
-  const auto t = read_trace(test_files::slurp(o.trace));
+  const auto t = test_files::read_trace_rows(test_files::slurp(o.trace), [](const test_files::trace_row& c) {
+    return frame_row{c.at("special"), c.at("rolling"), c.at("sounds")};
+  });
   ASSERT_EQ(t.size(), 330u);
 
   EXPECT_EQ(t[0].special, "25");

@@ -17,12 +17,11 @@
 #include "app/options.hpp"
 #include "app/runner.hpp"
 #include "engine/memory_storage.hpp"
-#include "files.hpp"
+#include "harness_run.hpp"
 #include "game/core/game_state.hpp"
 #include "game/core/save_file.hpp"
 #include "game/stage/spawn_points.hpp"
 #include "game/stage/wave_generator.hpp"
-#include "trace_table.hpp"
 
 namespace app {
 namespace {
@@ -49,16 +48,11 @@ TEST_P(AreaStart, CountDownThenFirstSpawnsAtLAndR) {
   const game::area_row& row = game::kAreas[static_cast<std::size_t>(c.area)];
   const int rap = (row.wave_seconds[0] * kSecond + row.wave[0] - 1) / row.wave[0];
   const fs::path dir = fresh_dir(std::string("stage_start_") + c.screen);
-  options o;
-  o.headless = true;
-  o.seed = 5;
-  o.save_dir = dir.string();
+  options o = test_files::headless_run(dir, kWaveOneFrame + kSpawnsLooked * rap + 1, 5);
   o.start = c.screen;
   o.hero = 3;
-  o.frames = kWaveOneFrame + kSpawnsLooked * rap + 1;
   o.trace = (dir / "trace.csv").string();
-  for (int k = 1; k <= kSpawnsLooked; ++k)
-    o.dumps.push_back({kWaveOneFrame + k * rap, (dir / ("spawn" + std::to_string(k) + ".json")).string()});
+  for (int k = 1; k <= kSpawnsLooked; ++k) test_files::add_dump(o, dir, kWaveOneFrame + k * rap);
   ASSERT_EQ(run(o), 0);
 
   const auto t = read_trace_table(slurp(o.trace));
@@ -103,15 +97,7 @@ TEST(WholeStage, SeventeenPhasesToTheScoreboardAndTheBestFive) {
   long total = 0;
   for (long n : kLengths) total += n;
   const fs::path dir = fresh_dir("stage_whole");
-  options o;
-  o.headless = true;
-  o.seed = 3;
-  o.save_dir = dir.string();
-  o.start = "Elita_screen00";
-  o.hero = 4;
-  o.level = (fs::path(KELVANE_TEST_DATA) / "levels" / "penned_stage.tmj").string();
-  o.frames = total + 5;
-  o.trace = (dir / "trace.csv").string();
+  options o = test_files::map_run(dir, "penned_stage.tmj", 4, total + 5, 3);
   o.platform = "android";
   o.service_log = (dir / "services.txt").string();
   ASSERT_EQ(run(o), 0);

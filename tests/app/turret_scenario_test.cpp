@@ -7,8 +7,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,7 +14,7 @@
 
 #include "app/options.hpp"
 #include "app/runner.hpp"
-#include "files.hpp"
+#include "harness_run.hpp"
 
 namespace app {
 namespace {
@@ -35,48 +33,21 @@ struct frame_row {
 };
 
 std::vector<frame_row> read_trace(const std::string& csv) {
-  std::istringstream in(csv);
-  std::string line;
-  std::getline(in, line);
-  auto split = [](const std::string& l, char sep) {
-    std::vector<std::string> cells(1);
-    for (char c : l) {
-      if (c == sep)
-        cells.emplace_back();
-      else
-        cells.back().push_back(c);
-    }
-    return cells;
-  };
-  std::map<std::string, std::size_t> col;
-  const std::vector<std::string> head = split(line, ',');
-  for (std::size_t i = 0; i < head.size(); ++i) col[head[i]] = i;
-  std::vector<frame_row> rows;
-  while (std::getline(in, line)) {
-    const std::vector<std::string> cells = split(line, ',');
+  return test_files::read_trace_rows(csv, [](const test_files::trace_row& c) {
     frame_row r;
-    r.money = std::stod(cells.at(col.at("money")));
-    const std::string& s = cells.at(col.at("sounds"));
-    if (!s.empty()) r.sounds = split(s, '|');
-    rows.push_back(r);
-  }
-  return rows;
+    r.money = test_files::num(c, "money");
+    const std::string& s = c.at("sounds");
+    if (!s.empty()) r.sounds = test_files::split_cells(s, '|');
+    return r;
+  });
 }
 
 options turret_run(const fs::path& dir, int kind, const std::string& level, const std::vector<int>& presses) {
   std::ofstream script(dir / "input.txt");
   for (int f : presses) script << f << " key w down\n" << f + 1 << " key w up\n";
-  options o;
-  o.headless = true;
-  o.frames = kFrames;
-  o.seed = 5;
-  o.save_dir = dir.string();
-  o.start = "Elita_screen00";
-  o.hero = 3;
+  options o = test_files::map_run(dir, level, 3, kFrames, 5);
   o.turret = kind;
-  o.level = (fs::path(KELVANE_TEST_DATA) / "levels" / level).string();
   o.input = (dir / "input.txt").string();
-  o.trace = (dir / "trace.csv").string();
   return o;
 }
 
@@ -133,13 +104,13 @@ TEST(TurretRun, TheNextPressTakesItDownBackwardsWithoutRefundOrExplosion) {
   constexpr int kDown = 40;
   options o = turret_run(dir, 2, "turret_above.tmj", {kGrounded, kDown});
   for (long f : {kDown - 1L, kDown + 0L, kDown + 7L, kDown + 8L})
-    o.dumps.push_back({f, (dir / ("f" + std::to_string(f) + ".json")).string()});
+    test_files::add_dump(o, dir, f);
   ASSERT_EQ(run(o), 0);
   const std::vector<frame_row> t = read_trace(slurp(o.trace));
   EXPECT_DOUBLE_EQ(t[kDown + 8].money, t[kGrounded].money);
   std::vector<double> frames;
   for (long f : {kDown - 1L, kDown + 0L, kDown + 7L, kDown + 8L}) {
-    const json d = json::parse(slurp(dir / ("f" + std::to_string(f) + ".json")));
+    const json d = test_files::read_json(test_files::dump_file(dir, f));
     double frame = -1;
     for (const json& i : d["instances"]) {
       const std::string type = i["type"];

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,7 @@
 
 #include "app/options.hpp"
 #include "app/runner.hpp"
-#include "files.hpp"
+#include "harness_run.hpp"
 
 namespace app {
 namespace {
@@ -25,6 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using test_files::fresh_dir;
+using test_files::num;
+using test_files::of_type;
 using test_files::slurp;
 
 struct trace_row {
@@ -32,32 +33,6 @@ struct trace_row {
   int enemies;
   std::string sounds;
 };
-
-std::vector<trace_row> read_trace(const std::string& csv) {
-  std::istringstream in(csv);
-  std::string line;
-  std::vector<std::string> cells;
-  auto split = [&](const std::string& l) {
-    cells.assign(1, "");
-    for (char c : l) {
-      if (c == ',')
-        cells.emplace_back();
-      else
-        cells.back().push_back(c);
-    }
-  };
-  std::getline(in, line);
-  split(line);
-  std::map<std::string, std::size_t> col;
-  for (std::size_t i = 0; i < cells.size(); ++i) col[cells[i]] = i;
-  std::vector<trace_row> rows;
-  while (std::getline(in, line)) {
-    split(line);
-    rows.push_back({std::stod(cells.at(col.at("health"))), std::stod(cells.at(col.at("score"))),
-                    std::stoi(cells.at(col.at("enemies"))), cells.at(col.at("sounds"))});
-  }
-  return rows;
-}
 
 // One run of a test map: its trace and the dumps of the frames asked for.
 struct map_run {
@@ -67,28 +42,15 @@ struct map_run {
 
 map_run run_map(const std::string& map, long frames, const std::vector<long>& dump_frames = {}) {
   const fs::path dir = fresh_dir("vehicles_" + map);
-  options o;
-  o.headless = true;
-  o.frames = frames;
-  o.seed = 3;
-  o.save_dir = dir.string();
-  o.start = "Elita_screen00";
-  o.hero = 3;
-  o.level = (fs::path(KELVANE_TEST_DATA) / "levels" / (map + ".tmj")).string();
-  o.trace = (dir / "trace.csv").string();
-  for (long f : dump_frames) o.dumps.push_back({f, (dir / ("dump" + std::to_string(f) + ".json")).string()});
+  options o = test_files::map_run(dir, map + ".tmj", 3, frames, 3);
+  for (long f : dump_frames) test_files::add_dump(o, dir, f);
   map_run r;
   EXPECT_EQ(run(o), 0);
-  r.trace = read_trace(slurp(o.trace));
-  for (long f : dump_frames) r.dumps[f] = json::parse(slurp(dir / ("dump" + std::to_string(f) + ".json")));
+  r.trace = test_files::read_trace_rows(slurp(o.trace), [](const test_files::trace_row& c) {
+    return trace_row{num(c, "health"), num(c, "score"), std::stoi(c.at("enemies")), c.at("sounds")};
+  });
+  for (long f : dump_frames) r.dumps[f] = test_files::read_json(test_files::dump_file(dir, f));
   return r;
-}
-
-std::vector<json> of_type(const json& dump, const std::string& type) {
-  std::vector<json> v;
-  for (const json& i : dump["instances"])
-    if (i["type"] == type) v.push_back(i);
-  return v;
 }
 
 // Frames whose trace row shows a health change, with the change.

@@ -14,6 +14,7 @@
 #include "game/core/fitting.hpp"
 #include "game/core/game_state.hpp"
 #include "game/core/game_world.hpp"
+#include "game/heroes/hero_elita.hpp"
 #include "platform/fakes.hpp"
 
 namespace game::testing {
@@ -35,6 +36,7 @@ struct test_setup {
   eng::platform_kind kind = eng::platform_kind::desktop;
   int device_w = 1152, device_h = 640;
   std::uint64_t seed = 7;
+  const eng::type_registry* types = nullptr;  // the game's own when none: a fixture may add stand-ins
 };
 
 struct test_game {
@@ -46,7 +48,8 @@ struct test_game {
     svc.leaderboard = &leaderboard;
     svc.adverts = &adverts;
     svc.web = &web;
-    world = std::make_unique<game_world>(svc, setup.seed);
+    world = setup.types ? std::make_unique<game_world>(*setup.types, svc, setup.seed)
+                        : std::make_unique<game_world>(svc, setup.seed);
     storage.w = world.get();
   }
 
@@ -86,6 +89,39 @@ struct test_game {
 
   game_world& w() { return *world; }
   GameState& gs() { return world->gs; }
+
+  template <class T>
+  T& spawn(double x, double y) {
+    return *world->create<T>(x, y);
+  }
+  // A ground piece whose box is the rectangle, as a map places it.
+  template <class T>
+  T& ground(double x, double y, double width, double height) {
+    T& g = spawn<T>(x, y);
+    const eng::sprite_meta& m = world->sprites()[static_cast<std::size_t>(g.sprite_index)];
+    g.image_xscale = width / m.w;
+    g.image_yscale = height / m.h;
+    return g;
+  }
+
+  // A hero at the spot, made the game's hero.
+  template <class T = heroes::Hero_elita>
+  T& hero(double x, double y) {
+    T& h = spawn<T>(x, y);
+    gs().Hero = h.self();
+    return h;
+  }
+
+  // The first instance of a type by name (none for a name the game lacks), and how many there are.
+  eng::instance* first(std::string_view type) const {
+    const int t = world->types().find(type);
+    return t < 0 ? nullptr : world->first(eng::type_kind(t));
+  }
+  int count(std::string_view type) const {
+    const int t = world->types().find(type);
+    return t < 0 ? 0 : world->count(eng::type_kind(t));
+  }
+
   void run(int frames = 1) {
     for (int i = 0; i < frames; ++i) world->run_frame({});
   }

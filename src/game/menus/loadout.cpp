@@ -57,6 +57,26 @@ void follow_view(eng::instance& i, double valx, double valy) {
   i.y = i.w().view().y + valy;
 }
 
+// An open icon's choice takes two taps: the first shows its panel (and hides the others), the
+// second plays the select sound and is the one that takes it (true).
+bool second_tap(eng::world& w, int& show_information) {
+  if (!show_information) {
+    hide_panels(w);
+    show_information = 1;
+    return false;
+  }
+  play_sfx(w, art::snd("snd_select_w"), kSelectPriority);
+  show_information = 0;
+  return true;
+}
+
+// A grid icon stands still at the grid's scale on its sheet.
+void grid_look(eng::instance& i, eng::sprite_id sheet) {
+  i.image_speed = 0;
+  i.image_xscale = i.image_yscale = kGridScale;
+  i.sprite_index = sheet;
+}
+
 }  // namespace
 
 std::string_view weapon_panel_text(int hero, int slot) {
@@ -123,11 +143,7 @@ void menu_icon_weapons::fields(eng::field_visitor& v) {
   v.field("change_char", change_char);
 }
 
-void menu_icon_weapons::on_create() {
-  image_speed = 0;
-  image_xscale = image_yscale = kGridScale;
-  sprite_index = weapon_sheet(gs());
-}
+void menu_icon_weapons::on_create() { grid_look(*this, weapon_sheet(gs())); }
 
 bool menu_icon_weapons::locked() const {
   return gs().global_unlocked_weapons[hero_of(gs())][static_cast<std::size_t>(kind)] == 0;
@@ -159,14 +175,7 @@ void menu_icon_weapons::tapped() {
     return;
   }
   if (disponibile) {
-    if (!show_information) {
-      hide_panels(w());
-      show_information = 1;
-      return;
-    }
-    play_sfx(w(), art::snd("snd_select_w"), kSelectPriority);
-    show_information = 0;
-    place();
+    if (second_tap(w(), show_information)) place();
     return;
   }
   if (kind == 0) return;  // the basic weapon stays
@@ -189,11 +198,7 @@ void menu_icon_turret::fields(eng::field_visitor& v) {
   v.field("show_information", show_information);
 }
 
-void menu_icon_turret::on_create() {
-  image_speed = 0;
-  image_xscale = image_yscale = kGridScale;
-  sprite_index = turret_sheet(gs());
-}
+void menu_icon_turret::on_create() { grid_look(*this, turret_sheet(gs())); }
 
 bool menu_icon_turret::locked() const { return gs().global_turret[static_cast<std::size_t>(kind)] == 0; }
 
@@ -210,14 +215,7 @@ void menu_icon_turret::tapped() {
     open_unlock_dialog(w(), kTurretKind, kind);
     return;
   }
-  if (!show_information) {
-    hide_panels(w());
-    show_information = 1;
-    return;
-  }
-  play_sfx(w(), art::snd("snd_select_w"), kSelectPriority);
-  show_information = 0;
-  gs().choosen_turret = kind;
+  if (second_tap(w(), show_information)) gs().choosen_turret = kind;
 }
 
 void menu_icon_turret::on_draw() {

@@ -36,10 +36,7 @@ void bullet_boom_true::on_step() {
   heroes::hero* h = current_hero(w());
   if (h == nullptr) return;
   if (duration > 0) {
-    duration -= 1;
-    x += vel;
-    y += y_spread;
-    throttle(row().damage);
+    fly_out();
     return;
   }
   if (explosion > 0) {
@@ -49,18 +46,7 @@ void bullet_boom_true::on_step() {
     y_spread = brake(y_spread, kBrakeY);
     vel = brake(vel, kBrakeX);
   }
-  pull_towards(h->x, h->y);
-  if (touches_hero()) {
-    destroy();
-    return;
-  }
-  throttle(kBackDamage);
-}
-
-void bullet_boom_true::guided_fields(eng::field_visitor& v) {
-  v.field("vel", vel);
-  v.field("y_spread", y_spread);
-  v.field("explosion", explosion);
+  come_back(h->x, h->y, kBackDamage);
 }
 
 }  // namespace game::weapons

@@ -4,15 +4,12 @@
 
 #include "art/registry.hpp"
 #include "game/core/sfx.hpp"
-#include "game/heroes/hero.hpp"
 #include "game/reactor/visual_explosion.hpp"
 
 namespace game::weapons {
 namespace {
 
-constexpr double kGrenadeLife = 70;
 constexpr long long kLiftLo = -7, kLiftHi = -5;
-constexpr double kThrow = 7;
 constexpr double kGravity = 1;
 constexpr double kBombletBounces = 3;
 constexpr int kBounceRest = 6;
@@ -24,11 +21,7 @@ constexpr std::array<bomblet_dir, 6> kBomblets{{{6.5, 5.5}, {0, 7.5}, {6.5, -5.5
 
 }  // namespace
 
-void bullet_cluster::start(heroes::hero* h) {
-  duration = kGrenadeLife;
-  vvel = static_cast<double>(w().random().irandom(kLiftLo, kLiftHi));
-  vel = kThrow * facing() + (h ? h->hsp / 2 : 0.0);
-}
+void bullet_cluster::start(heroes::hero* h) { throw_from(h, kLiftLo, kLiftHi); }
 
 void bullet_cluster::on_step() {
   if (duration <= 0) {
@@ -46,11 +39,6 @@ void bullet_cluster::on_destroy() {
   create<explosion1>(x, y);
   play_sfx(w(), burst, 8);
   for (const bomblet_dir& d : kBomblets) create<bullet_cluster_bam>(x, y)->aim(d.velx, d.vely);
-}
-
-void bullet_cluster::guided_fields(eng::field_visitor& v) {
-  v.field("vel", vel);
-  v.field("vvel", vvel);
 }
 
 void bullet_cluster_bam::start(heroes::hero* /*h*/) { duration = kBombletBounces; }

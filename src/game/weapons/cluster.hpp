@@ -2,23 +2,18 @@
 // Zeta's cluster launcher: a grenade that arcs under gravity and bursts on the first block or
 // enemy it meets (or after 70 frames) into six bomblets flying straight out, each bouncing off
 // blocks up to three times with a 6-frame rest per axis between bounces.
-#include "game/weapons/guided_shot.hpp"
+#include "game/weapons/thrown_grenade.hpp"
 
 namespace game::weapons {
 
-class bullet_cluster : public guided_shot {
+class bullet_cluster : public thrown_grenade {
  public:
-  bullet_cluster() : guided_shot(guided("bullet_cluster")) {}
+  bullet_cluster() : thrown_grenade(guided("bullet_cluster")) {}
   void on_step() override;
   void on_destroy() override;
-  void aim(double v, double /*y_spread*/) override { vel = v; }
-
-  eng::real vel = 0;
-  eng::real vvel = 0;
 
  protected:
   void start(heroes::hero* h) override;
-  void guided_fields(eng::field_visitor& v) override;
 };
 
 class bullet_cluster_bam : public guided_shot {

@@ -38,19 +38,11 @@ void true_chain::on_step() {
   heroes::hero* h = current_hero(w());
   if (h == nullptr) return;
   if (duration > 0) {
-    duration -= 1;
-    x += vel;
-    y += y_spread;
-    throttle(row().damage);
+    fly_out();
   } else if (explosion > 0) {
     --explosion;
   } else {
-    pull_towards(h->x, h->y);
-    if (touches_hero()) {
-      destroy();
-      return;
-    }
-    throttle(row().damage);
+    come_back(h->x, h->y, row().damage);
   }
 }
 
@@ -63,12 +55,6 @@ void true_chain::on_draw() {
   if (frames <= 0) return;
   const double second = std::fmod(std::floor(static_cast<double>(image_index)) + kSecondBlade, frames);
   w().draw_sprite(sprite_index, second, x, y, image_xscale, image_yscale, image_angle, image_blend, image_alpha);
-}
-
-void true_chain::guided_fields(eng::field_visitor& v) {
-  v.field("vel", vel);
-  v.field("y_spread", y_spread);
-  v.field("explosion", explosion);
 }
 
 void chain_c::on_create() {

@@ -4,29 +4,20 @@
 // per sickle lie on the line from his hand to it. The sickles ignore blocks and hang where they
 // are while he is gone.
 #include "game/core/object.hpp"
-#include "game/weapons/guided_shot.hpp"
+#include "game/weapons/fan_blade.hpp"
 
 namespace game::weapons {
 
-class true_chain : public guided_shot {
+// `explosion`: the frames of the hang left.
+class true_chain : public fan_blade {
  public:
-  true_chain() : guided_shot(guided("true_chain")) {}
+  true_chain() : fan_blade(guided("true_chain")) {}
   void on_step() override;
   void on_draw() override;
-  void aim(double v, double spread) override {
-    vel = v;
-    y_spread = spread;
-  }
-
-  eng::real vel = 0;
-  eng::real y_spread = 0;
-  int explosion = 0;  // frames of the hang left
 
  protected:
   void start(heroes::hero* h) override;
   void touched_enemy(eng::instance& e) override;
-  void touched_block() override {}
-  void guided_fields(eng::field_visitor& v) override;
 };
 
 // One link of a sickle's chain, `dis` thirteenths of the way from the hand to the sickle. It

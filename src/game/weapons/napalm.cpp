@@ -10,9 +10,7 @@
 namespace game::weapons {
 namespace {
 
-constexpr double kGrenadeLife = 70;
 constexpr long long kLiftLo = -8, kLiftHi = -6;
-constexpr double kThrow = 7;
 constexpr double kGravity = 1;
 constexpr double kCeilingDrop = 4;  // px it is pushed down off a ceiling
 constexpr double kFireUp = 3, kFireApart = 3, kFireRun = 7;
@@ -21,11 +19,7 @@ constexpr int kRoomFall = 4096;  // more whole-pixel steps than any room is tall
 
 }  // namespace
 
-void bullet_napalm::start(heroes::hero* h) {
-  duration = kGrenadeLife;
-  vvel = static_cast<double>(w().random().irandom(kLiftLo, kLiftHi));
-  vel = kThrow * facing() + (h ? h->hsp / 2 : 0.0);
-}
+void bullet_napalm::start(heroes::hero* h) { throw_from(h, kLiftLo, kLiftHi); }
 
 // Steps in order: a landing in step 2 bursts on the next frame's step 1.
 void bullet_napalm::on_step() {
@@ -51,11 +45,6 @@ void bullet_napalm::on_step() {
   }
   vvel += kGravity;
   duration -= 1;
-}
-
-void bullet_napalm::guided_fields(eng::field_visitor& v) {
-  v.field("vel", vel);
-  v.field("vvel", vvel);
 }
 
 // Ground and walls are the `collision` pieces: it lands on them, stops under them and runs along

@@ -2,22 +2,17 @@
 // Neva's napalm launcher: a grenade that arcs, glances off walls and ceilings and bursts where
 // it lands (or on an enemy, or after 70 frames) into two fires that run apart along the ground,
 // falling off ledges and stopping at walls, until their flame has burnt out.
-#include "game/weapons/guided_shot.hpp"
+#include "game/weapons/thrown_grenade.hpp"
 
 namespace game::weapons {
 
-class bullet_napalm : public guided_shot {
+class bullet_napalm : public thrown_grenade {
  public:
-  bullet_napalm() : guided_shot(guided("bullet_napalm")) {}
+  bullet_napalm() : thrown_grenade(guided("bullet_napalm")) {}
   void on_step() override;
-  void aim(double v, double /*y_spread*/) override { vel = v; }
-
-  eng::real vel = 0;
-  eng::real vvel = 0;
 
  protected:
   void start(heroes::hero* h) override;
-  void guided_fields(eng::field_visitor& v) override;
 };
 
 class double_fire : public guided_shot {

@@ -65,10 +65,4 @@ void bullet_ripper_true::hit_phase() {
   if (--explosion <= 0) destroy();
 }
 
-void bullet_ripper_true::guided_fields(eng::field_visitor& v) {
-  v.field("vel", vel);
-  v.field("y_spread", y_spread);
-  v.field("explosion", explosion);
-}
-
 }  // namespace game::weapons

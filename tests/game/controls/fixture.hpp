@@ -32,10 +32,9 @@ struct controls_game : test_game {
   heroes::Hero_elita& add_hero(int single_beam) {
     gs().global_available_weapons = {single_beam ? kCannonSlot : 0, -1, -1};
     world->create<bar>(0, 0);
-    auto* h = world->create<heroes::Hero_elita>(240, 160);
-    h->single_beam = single_beam;
-    gs().Hero = h->self();
-    return *h;
+    heroes::Hero_elita& h = hero(240, 160);
+    h.single_beam = single_beam;
+    return h;
   }
 
   void frame(std::vector<eng::input_event> events = {}) { world->run_frame(events); }

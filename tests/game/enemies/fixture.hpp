@@ -11,7 +11,6 @@
 
 #include "art/registry.hpp"
 #include "engine/field_lookup.hpp"
-#include "engine/memory_storage.hpp"
 #include "game/core/game_world.hpp"
 #include "game/core/types.hpp"
 #include "game/enemies/patrol_drone.hpp"
@@ -21,11 +20,10 @@
 #include "game/heroes/hero_elita.hpp"
 #include "game/reactor/engine.hpp"
 #include "game/weapons/attack.hpp"
-#include "platform/fakes.hpp"
+#include "game/test_game.hpp"
 
 namespace game::testing {
 
-inline constexpr int kEnemyScreen = 45;  // beyond the game's own screens and the other fixtures'
 inline constexpr double kFloorY = 240;   // top of the floor
 // A drone standing on ground whose top is at t has its origin 11 px above it (its box is
 // [x − 11, x + 11) × [y − 10, y + 11)); a hero's origin stands 22 px above.
@@ -104,45 +102,27 @@ inline const eng::type_registry& enemy_test_types() {
   return r;
 }
 
-struct enemy_stage {
+struct enemy_stage : test_game {
   static constexpr double kW = 480, kH = 320;
 
-  explicit enemy_stage(std::uint64_t seed = 7) : adverts(calls) {
-    svc.storage = &storage;
-    svc.adverts = &adverts;
-    world = std::make_unique<game_world>(enemy_test_types(), svc, seed);
-    set_startup_defaults(gs());
-    set_title_values(gs());
+  explicit enemy_stage(std::uint64_t seed = 7) : test_game({.seed = seed, .types = &enemy_test_types()}) {
+    stage_defaults();
     gs().sfx_on = 1;
-    eng::screen_def s;
-    s.index = kEnemyScreen;
-    s.name = "enemy_test";
-    s.width = kW;
-    s.height = kH;
-    s.view.w = kW;
-    s.view.h = kH;
-    world->add_screen(std::move(s));
-    world->start(kEnemyScreen);
+    enter(sized_screen("enemy_test", kW, kH));
     gs().health = 24;
   }
 
-  game_world& w() { return *world; }
-  GameState& gs() { return world->gs; }
-
-  template <class T>
-  T& spawn(double x, double y) {
-    return *world->create<T>(x, y);
-  }
+  using test_game::spawn;
+  // A turret put down here is a target only: with no range it never fires at the enemies a
+  // test watches.
   eng::instance& spawn(std::string_view type, double x, double y) {
-    return *world->create(world->types().find(type), x, y);
+    eng::instance& i = *world->create(world->types().find(type), x, y);
+    if (type == enemies::kTurretType) eng::set_number_field(i, "range", 0);
+    return i;
   }
 
   heroes::Block& block(double x, double y, double width, double height) {
-    auto& b = spawn<heroes::Block>(x, y);
-    const eng::sprite_meta& m = world->sprites()[static_cast<std::size_t>(b.sprite_index)];
-    b.image_xscale = width / m.w;
-    b.image_yscale = height / m.h;
-    return b;
+    return ground<heroes::Block>(x, y, width, height);
   }
   heroes::Block& floor() { return block(0, kFloorY, kW, kH - kFloorY); }
 
@@ -156,9 +136,7 @@ struct enemy_stage {
   // A hero standing on the floor, stopped by nothing it presses: it only takes hits.
   heroes::Hero_elita& hero(double x) {
     gs().global_available_weapons = {0, -1, -1};
-    auto& h = spawn<heroes::Hero_elita>(x, hero_on(kFloorY));
-    gs().Hero = h.self();
-    return h;
+    return test_game::hero(x, hero_on(kFloorY));
   }
 
   engine& reactor(double x) { return spawn<engine>(x, kFloorY - 32); }
@@ -173,21 +151,11 @@ struct enemy_stage {
     return s;
   }
 
-  void run(int frames = 1) {
-    for (int i = 0; i < frames; ++i) world->run_frame({});
-  }
-  int count(std::string_view type) const { return world->count(eng::type_kind(world->types().find(type))); }
   int foes() const { return world->count(family(fam::foe)); }
   bool started(std::string_view sound) const {
     const auto& s = world->sound().started_this_frame();
     return std::ranges::find(s, art::snd(sound)) != s.end();
   }
-
-  plat::call_record calls;
-  plat::recording_adverts adverts;
-  eng::memory_storage storage;
-  eng::services svc;
-  std::unique_ptr<game_world> world;
 };
 
 }  // namespace game::testing

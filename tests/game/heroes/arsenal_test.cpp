@@ -44,7 +44,6 @@ struct armed_stage : testing::hero_stage {
     run();  // settles on the floor
     return *h;
   }
-  int count(std::string_view type) { return w().count(eng::type_kind(w().types().find(type))); }
   // One frame with attack held (or pressed, for one frame).
   void attack(int frames = 1) {
     gs().KEY_ATK = 1;

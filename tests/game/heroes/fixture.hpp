@@ -43,28 +43,7 @@ struct hero_stage : test_game {
     enter(std::move(s));
   }
 
-  template <class T>
-  T& spawn(double x, double y) {
-    return *world->create<T>(x, y);
-  }
-
-  // A ground piece whose box is the rectangle, as a map places it.
-  template <class T>
-  T& ground(double x, double y, double width, double height) {
-    T& g = spawn<T>(x, y);
-    const eng::sprite_meta& m = world->sprites()[static_cast<std::size_t>(g.sprite_index)];
-    g.image_xscale = width / m.w;
-    g.image_yscale = height / m.h;
-    return g;
-  }
   heroes::Block& floor() { return ground<heroes::Block>(0, kFloorTop, kStageW, kStageH - kFloorTop); }
-
-  template <class T = heroes::Hero_elita>
-  T& hero(double x, double y) {
-    T& h = spawn<T>(x, y);
-    gs().Hero = h.self();
-    return h;
-  }
 
   void load_map(const std::string& json) { place_level(*world, parse_level(json, "test.tmj", world->types())); }
 };

@@ -30,9 +30,7 @@ struct reactor_game : test_game {
   // A hero standing on the spot; it sets the health to full as every new hero does.
   heroes::Hero_elita& add_hero(double x, double y) {
     gs().global_available_weapons = {-1, -1, -1};
-    auto* h = world->create<heroes::Hero_elita>(x, y);
-    gs().Hero = h->self();
-    return *h;
+    return hero(x, y);
   }
 };
 

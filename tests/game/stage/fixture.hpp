@@ -22,7 +22,6 @@ struct stage_world : test_game {
 
   int type(const char* name) const { return world->types().find(name); }
   eng::kind kind(const char* name) const { return eng::type_kind(type(name)); }
-  eng::instance* first(const char* name) const { return world->first(kind(name)); }
   std::vector<eng::instance*> all(const char* name) {
     std::vector<eng::instance*> out;
     world->each(kind(name), [&](eng::instance& i) { out.push_back(&i); });

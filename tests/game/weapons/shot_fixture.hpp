@@ -28,7 +28,6 @@ struct shot_stage : hero_stage {
   }
   // A wall of solid block from x to x + width, the stage's whole height.
   heroes::Block& wall(double x, double width) { return ground<heroes::Block>(x, 0, width, kStageH); }
-  int count(std::string_view type) { return world->count(eng::type_kind(world->types().find(type))); }
 };
 
 }  // namespace game::testing

@@ -63,15 +63,6 @@ struct turret_stage : enemy_stage {
   }
   // Instances are freed at the end of the frame they die in: tests ask through handles.
   bool alive(eng::handle h) const { return world->get(h) != nullptr; }
-  template <class T>
-  T& piece(double x, double y, double width, double height) {
-    T& g = spawn<T>(x, y);
-    const eng::sprite_meta& m = world->sprites()[static_cast<std::size_t>(g.sprite_index)];
-    g.image_xscale = width / m.w;
-    g.image_yscale = height / m.h;
-    return g;
-  }
-  eng::instance* first(std::string_view type) const { return world->first(eng::type_kind(world->types().find(type))); }
   std::set<std::uint32_t> seen;
 };
 
@@ -230,7 +221,7 @@ TEST(TurretCannon, ExplodesForSevenFramesDealingHalfAndBoomsOnTheSecond) {
 
 TEST(TurretMissile, SpeedsUpByTwoAndFliesOverAPlatformIntoAWall) {
   turret_stage s;
-  s.piece<heroes::block_fake>(140, 80, 32, 40);  // a one-way platform across its path
+  s.ground<heroes::block_fake>(140, 80, 32, 40);  // a one-way platform across its path
   s.block(220, 0, 16, 240);
   auto& m = dynamic_cast<weapons::shot&>(s.spawn("bullet_turret", 100, 100));
   m.vel = 4;
