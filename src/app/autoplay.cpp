@@ -41,7 +41,49 @@ eng::instance* nearest_named(eng::world& w, const char* type, double x, double y
   return t >= 0 ? w.nearest(eng::type_kind(t), x, y) : nullptr;
 }
 
+// The button each menu screen is left by on the way into a stage.
+struct menu_way {
+  int screen;
+  const char* button;
+};
+constexpr menu_way kMenuWays[] = {
+    {.screen = game::main_menu, .button = "gamestart_button"},
+    {.screen = game::level_selection_r, .button = "level_selected"},
+    {.screen = game::selection_screen, .button = "start_b"},
+    {.screen = game::room_score, .button = "mainback_button"},
+};
+constexpr int kTapEvery = 60;  // frames between taps: a screen fades in before its buttons answer
+constexpr int kFinger = 9;     // a touch id of its own, apart from the mouse and scripted fingers
+
 }  // namespace
+
+// A tap is a touch down on the button's centre one frame and up the next.
+void autoplay::tap_menu(game::game_world& w) {
+  const auto& v = w.view();
+  if (touching_) {
+    eng::input_event e;
+    e.type = eng::input_event::kind::touch_up;
+    e.touch = kFinger;
+    out_.push_back(e);
+    touching_ = false;
+    return;
+  }
+  const int t = w.frame() - w.room_entered();
+  if (t <= 0 || t % kTapEvery != 0) return;
+  for (const menu_way& m : kMenuWays) {
+    if (m.screen != w.room()) continue;
+    eng::instance* b = first_named(w, m.button);
+    if (!b) return;
+    const eng::box box = b->bbox();
+    eng::input_event e;
+    e.type = eng::input_event::kind::touch_down;
+    e.touch = kFinger;
+    e.x = static_cast<float>(v.to_device_x((box.l + box.r) / 2));
+    e.y = static_cast<float>(v.to_device_y((box.t + box.b) / 2));
+    out_.push_back(e);
+    touching_ = true;
+  }
+}
 
 autoplay::keys autoplay::decide(game::game_world& w) {
   keys k{};
@@ -116,6 +158,7 @@ const std::vector<eng::input_event>& autoplay::next(game::game_world& w) {
     out_.push_back(e);
   }
   held_ = want;
+  if (!game::is_area(w.room()) || touching_) tap_menu(w);
   return out_;
 }
 

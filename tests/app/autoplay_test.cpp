@@ -1,9 +1,12 @@
 // The built-in player through the harness: it plays a real stage (moves, shoots, kills, sets the
-// turret down, fires the special, picks things up) and a seeded run with it replays byte for byte.
+// turret down, fires the special, picks things up), taps through the menus, and a seeded run
+// with it replays byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -60,6 +63,24 @@ TEST(Autoplay, PlaysTheStageAndReplaysByteForByte) {
   int turrets = 0;
   for (const auto& i : dump["instances"]) turrets += i["type"] == "turret_new" ? 1 : 0;
   EXPECT_EQ(turrets, 1) << "it sets the turret down";
+}
+
+// From the logos it taps through the menus into a stage and, after the scores, round again.
+TEST(Autoplay, LoopsFromTheMenusIntoAStageAndBack) {
+  const fs::path dir = fresh_dir("autoplay_loop");
+  options o = autoplayed(dir, "loop.csv");
+  o.start.clear();
+  o.hero.reset();
+  o.seed = 1;
+  o.frames = 3000;
+  ASSERT_EQ(run(o), 0);
+  std::vector<int> rooms;
+  for (const auto& r : test_files::read_trace_table(slurp(dir / "loop.csv"))) {
+    const int room = std::stoi(r.at("room"));
+    if (rooms.empty() || rooms.back() != room) rooms.push_back(room);
+  }
+  const std::vector<int> lap{8, 10, 15, 1, 9, 8, 10, 15, 1};  // main menu, area, hero, stage, scores
+  EXPECT_NE(std::search(rooms.begin(), rooms.end(), lap.begin(), lap.end()), rooms.end());
 }
 
 TEST(Autoplay, IsAFlagOfTheCommandLine) {
