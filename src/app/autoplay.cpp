@@ -120,11 +120,18 @@ autoplay::keys autoplay::decide(game::game_world& w) {
     // Jumps at targets above, and over a gap (no ground just ahead of its feet).
     const double ahead = hero->x + (dx < 0 ? -kTune.gap_look : kTune.gap_look);
     const bool gap = pushing && !w.collision_point(ahead, hero->bbox().b + 2, game::family(game::fam::collision));
-    if (grounded && jump_left_ == 0 && (hero->y - target->y > kTune.above_y || gap)) jump_left_ = kTune.jump_hold;
+    // A jump needs the key to go down: after a held jump it is let go for a frame first.
+    const bool can_jump = grounded && jump_left_ == 0 && !held_[static_cast<int>(eng::key::x)];
+    if (can_jump && (hero->y - target->y > kTune.above_y || gap)) jump_left_ = kTune.jump_hold;
+    // A target below and close: down with the jump key held drops through the platform.
+    if (can_jump && !pushing && target->y - hero->y > kTune.above_y) {
+      k[static_cast<int>(eng::key::down)] = true;
+      k[static_cast<int>(eng::key::x)] = true;
+    }
   }
   stuck_ = (pushing && std::fabs(hero->x - last_x_) < 0.5) ? stuck_ + 1 : 0;
   last_x_ = hero->x;
-  if (stuck_ >= kTune.stuck_frames && jump_left_ == 0) {
+  if (stuck_ >= kTune.stuck_frames && jump_left_ == 0 && !held_[static_cast<int>(eng::key::x)]) {
     jump_left_ = kTune.jump_hold;
     stuck_ = 0;
   }

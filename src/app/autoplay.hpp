@@ -1,8 +1,9 @@
 #pragma once
 // A built-in player for demo runs and soak tests: it looks at the world as the last frame left it
 // and answers with key presses only, as a player at the keyboard would. It runs at the nearest
-// enemy or energy cell, jumps at walls and at targets above it, fires, changes weapon now and
-// then, fires the special when it is charged and sets the turret down once per stage. On the
+// enemy or energy cell, jumps at walls, gaps and targets above it, drops to targets below,
+// fires, changes weapon now and then, fires the special when it is charged and sets the turret
+// down once per stage. On the
 // menus it taps its way back into a stage (main menu start, area select, hero start, and back
 // from the scores), so a demo run loops for ever. It reads nothing but the world, so a seeded run
 // with it replays byte for byte.
