@@ -109,6 +109,7 @@ parse_result parse_options(int argc, const char* const* argv) {
   cli.add_option("--level", o.level, "a Tiled map used in place of the started area's layout");
   cli.add_option("--input", o.input, "scripted input file: 'FRAME key NAME down|up', 'FRAME touch ID down|move|up X Y', "
                                      "'FRAME app suspend|resume'");
+  cli.add_flag("--autoplay", o.autoplay, "a built-in player drives the hero (demo mode and soak tests)");
   cli.add_option("--platform", o.platform, "desktop (default), android or ios");
   cli.add_option("--service-log", o.service_log, "one line per service call: FRAME service call args");
   cli.add_option("--trace", o.trace, "CSV trace, one row per frame");

@@ -16,6 +16,7 @@ struct frame_file {
 
 struct options {
   bool headless = false;
+  bool autoplay = false;  // the built-in player drives the hero
   long frames = -1;  // -1: until the window closes
   std::optional<std::uint64_t> seed;
   std::string save_dir;

@@ -89,6 +89,7 @@ session::session(const options& o, platform_parts parts) : o_(o), ps_(kind_of(o.
       throw std::runtime_error("--service-log: cannot write " + eng::printable(o.service_log, eng::kQuotedPath));
   }
   if (!o.trace.empty()) trace_ = std::make_unique<trace_writer>(o.trace);
+  if (o.autoplay) autoplay_ = std::make_unique<autoplay>();
 }
 
 session::~session() = default;
@@ -113,10 +114,13 @@ void session::start() {
 
 void session::frame(long f, std::span<const eng::input_event> extra) {
   const auto scripted = script_.events_for(f);
-  if (extra.empty()) {
+  std::span<const eng::input_event> played;
+  if (autoplay_) played = autoplay_->next(*world_);
+  if (extra.empty() && played.empty()) {
     world_->run_frame(scripted);
   } else {
     merged_.assign(scripted.begin(), scripted.end());
+    merged_.insert(merged_.end(), played.begin(), played.end());
     merged_.insert(merged_.end(), extra.begin(), extra.end());
     world_->run_frame(merged_);
   }

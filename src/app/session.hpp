@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/autoplay.hpp"
 #include "app/input_script.hpp"
 #include "app/options.hpp"
 #include "app/trace.hpp"
@@ -53,6 +54,7 @@ class session {
   std::unique_ptr<plat::file_storage> storage_;
   std::unique_ptr<game::game_world> world_;
   input_script script_;
+  std::unique_ptr<autoplay> autoplay_;  // set by --autoplay
   std::unique_ptr<trace_writer> trace_;
   int start_screen_ = -1;
   std::vector<eng::input_event> merged_;

@@ -199,11 +199,13 @@ TEST_P(ShellArmour, ClosedItSpendsOrLetsPassEveryAttackUnhurtAndLightsItsShield)
   auto& shot = static_cast<weapons::attack&>(s.spawn(GetParam().shot, e.x, e.y));
   shot.damage = 1;
   shot.duration = 50;
+  const eng::handle shot_h = shot.self();  // a spent shot is freed with the frame
   s.run();
   EXPECT_DOUBLE_EQ(e.hp, 10);
-  EXPECT_DOUBLE_EQ(shot.duration, GetParam().spent ? 0 : 50);
+  auto* left = static_cast<weapons::attack*>(s.w().get(shot_h));
+  EXPECT_DOUBLE_EQ(left ? double(left->duration) : 0.0, GetParam().spent ? 0 : 50);
   EXPECT_EQ(number(e, "barrier"), 8);
-  if (shot.alive()) shot.destroy();
+  if (left) left->destroy();
   // The shield shows frame `barrier` on both sides, the left one mirrored, at 70 %.
   const eng::sprite_id glow = art::pic("sp_shell_barrier");
   for (int b = 7; b >= 1; --b) {

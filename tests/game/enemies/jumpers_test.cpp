@@ -199,9 +199,10 @@ TEST(Bike, LeansIntoTheTurnWhileAWallIsThreeStepsAhead) {
 TEST(Puff, SwellsRisesAndFadesOverFifteenSteps) {
   enemy_stage s;
   eng::instance& p = s.spawn("smoky_fx_2", 100, 100);
+  const eng::handle puff = p.self();  // the world frees it when it ends
   for (int f = 1; f <= 15; ++f) {
     s.run();
-    ASSERT_TRUE(p.alive()) << "step " << f;
+    ASSERT_NE(s.w().get(puff), nullptr) << "step " << f;
     EXPECT_NEAR(p.image_xscale, 1 + 0.12 * f, 1e-9);
     EXPECT_NEAR(p.image_yscale, 1 + 0.12 * f, 1e-9);
     EXPECT_NEAR(p.y, 100 - 1.7 * f, 1e-9);
@@ -209,7 +210,7 @@ TEST(Puff, SwellsRisesAndFadesOverFifteenSteps) {
     EXPECT_NEAR(p.image_alpha, 1 - 0.15 * faded, 1e-9) << "step " << f;
   }
   s.run();
-  EXPECT_FALSE(p.alive());
+  EXPECT_EQ(s.w().get(puff), nullptr);
 }
 
 // ---- the flame tank's burst -------------------------------------------------------------

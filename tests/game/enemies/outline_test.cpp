@@ -23,8 +23,10 @@ TEST_P(OneBox, KeepsItsBoxSizeThroughEveryPicture) {
   e.hp = 1000;
   const eng::box b0 = e.bbox();
   std::set<eng::sprite_id> looks;
-  for (int f = 0; f < 240 && e.alive(); ++f) {
+  const eng::handle h = e.self();  // freed if it dies
+  for (int f = 0; f < 240; ++f) {
     s.run();
+    if (!s.w().get(h)) break;
     looks.insert(e.sprite_index);
     const eng::box b = e.bbox();
     ASSERT_DOUBLE_EQ(b.r - b.l, b0.r - b0.l) << "frame " << f;

@@ -247,17 +247,18 @@ TEST(CrawlerShield, StandsThirtyNinePixelsAheadAndCrushesTheTurret) {
   enemy_stage s;
   s.floor();
   enemy& e = roller(s, "crawler", 300, -1);
-  eng::instance& turret = target_at(s, 300 - 2 - 39, e.y);
+  const eng::handle turret = target_at(s, 300 - 2 - 39, e.y).self();  // freed once crushed
   s.run();
-  eng::instance* shield = s.w().get(e.shield);
+  const eng::handle shield_h = e.shield;
+  eng::instance* shield = s.w().get(shield_h);
   ASSERT_NE(shield, nullptr);
   EXPECT_DOUBLE_EQ(shield->x, e.x - 39);
   EXPECT_DOUBLE_EQ(shield->y, e.y);
-  EXPECT_FALSE(turret.alive());
+  EXPECT_EQ(s.w().get(turret), nullptr);
   e.hp = 0;
   s.spawn("turret_new", 40, 40);  // something to aim at, so it acts and dies
   s.run();
-  EXPECT_FALSE(shield->alive());
+  EXPECT_EQ(s.w().get(shield_h), nullptr);
 }
 
 }  // namespace

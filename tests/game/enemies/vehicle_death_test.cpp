@@ -25,8 +25,9 @@ TEST_P(VehicleDeath, LeavesItsEffectAndScoreOnce) {
   s.hero(40);
   enemies::enemy& e = stand(s, c.type, 300);
   e.hp = 0;
+  const eng::handle h = e.self();  // freed with the frame it dies in
   s.run();
-  EXPECT_FALSE(e.alive());
+  EXPECT_EQ(s.w().get(h), nullptr);
   EXPECT_EQ(s.count(c.effect), 1);
   EXPECT_DOUBLE_EQ(s.gs().score, c.score);
   EXPECT_EQ(s.started("enemy_die01"), c.death_sound);
@@ -44,8 +45,9 @@ TEST_P(VehicleDeath, RunsIntoTheReactorForItsCrashValueOrNot) {
   if (c.type == "titan") {
     eng::set_number_field(e, "timer1", 0);
   }
+  const eng::handle h = e.self();  // freed with the frame it crashes in
   s.run();
-  EXPECT_EQ(e.alive(), c.crash == 0);
+  EXPECT_EQ(s.w().get(h) != nullptr, c.crash == 0);
   // The titan's hitbox hurts the reactor instead: 3, and 41 frames of guard.
   const double lost = c.type == "titan" ? 3 : c.crash;
   EXPECT_DOUBLE_EQ(s.gs().health, 24 - lost);

@@ -81,16 +81,16 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BurstAtTheHero,
 
 TEST(Burst, ThrowsEightBoltsThatFlyElevenFramesAndFadeForSix) {
   enemy_stage s;
-  auto& b = s.spawn<weapons::exp_dmg_all>(240, 160);
+  const eng::handle b = s.spawn<weapons::exp_dmg_all>(240, 160).self();  // freed when it ends
   std::vector<weapons::bolt*> bolts;
   s.w().each_of<weapons::bolt_all>([&](weapons::bolt_all& x) { bolts.push_back(&x); });
   ASSERT_EQ(bolts.size(), 8u);
   weapons::bolt& right = *bolts[0];
   weapons::bolt& up = *bolts[2];
   s.run(10);
-  EXPECT_TRUE(b.alive());
+  EXPECT_NE(s.w().get(b), nullptr);
   s.run();
-  EXPECT_FALSE(b.alive());  // lives 11 frames
+  EXPECT_EQ(s.w().get(b), nullptr);  // lives 11 frames
   s.run(6);
   EXPECT_DOUBLE_EQ(right.x, 240 + 11 * 1.9 * 3);
   EXPECT_DOUBLE_EQ(up.y, 160 - 11 * 2 * 3);
@@ -137,13 +137,13 @@ INSTANTIATE_TEST_SUITE_P(Locks, AcidBlob,
 
 TEST(AcidSplash, ThrowsFourBlobsThatFallAndLastThirtyThreeFrames) {
   enemy_stage s;
-  auto& a = s.spawn<weapons::exp_acid>(240, 200);
+  const eng::handle a = s.spawn<weapons::exp_acid>(240, 200).self();  // freed when it ends
   std::vector<weapons::bolt_acid*> blobs;
   s.w().each_of<weapons::bolt_acid>([&](weapons::bolt_acid& b) { blobs.push_back(&b); });
   ASSERT_EQ(blobs.size(), 4u);
   weapons::bolt_acid& first = *blobs[0];  // thrown (4, -4)
   s.run(5);
-  EXPECT_FALSE(a.alive());
+  EXPECT_EQ(s.w().get(a), nullptr);
   // Moved by -4, -3, -2, -1, 0: gravity adds 1 after each move.
   EXPECT_DOUBLE_EQ(first.x, 240 + 5 * 4);
   EXPECT_DOUBLE_EQ(first.y, 200 - 10);
@@ -182,14 +182,15 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Blast,
 
 TEST(IceBlock, StandsEightyFramesCrackedInTheLastThree) {
   enemy_stage s;
-  auto& b = s.spawn<weapons::ice_block>(240, 200);
+  const eng::handle block = s.spawn<weapons::ice_block>(240, 200).self();  // freed when it melts
   std::vector<int> cracked;
   int shown = 1;  // the frame it was made in
-  for (int f = 1; f <= 90 && b.alive(); ++f) {
+  for (int f = 1; f <= 90; ++f) {
     s.run();
-    if (!b.alive()) break;
+    const eng::instance* b = s.w().get(block);
+    if (!b) break;
     ++shown;
-    if (b.image_index == 1) cracked.push_back(f);
+    if (b->image_index == 1) cracked.push_back(f);
   }
   EXPECT_EQ(shown, 80);
   EXPECT_EQ(cracked, (std::vector<int>{77, 78, 79}));

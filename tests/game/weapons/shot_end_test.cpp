@@ -130,12 +130,16 @@ TEST(ShellExplosion, TenFramesOfBlastThatShakeTheBackdrop) {
   ASSERT_DOUBLE_EQ(d.hp, kDroneHp - 4) << "the shell hits in flight";
   std::vector<double> shakes, lost;
   int boom_frame = -1;
+  eng::sprite_id last_look = -1;  // as it was in its last frame: the world frees it with its removal
+  double last_xscale = 0;
   for (int f = 0; f < 12 && s.w().get(h); ++f) {
     const double before = d.hp;
     const double x = sh.x;
     s.run();
     if (!s.w().get(h)) break;
     EXPECT_EQ(sh.x, x) << "stands still";
+    last_look = sh.sprite_index;
+    last_xscale = sh.image_xscale;
     lost.push_back(before - d.hp);
     shakes.push_back(s.gs().g_shake);
     for (eng::sound_id id : s.w().sound().started_this_frame())
@@ -146,8 +150,8 @@ TEST(ShellExplosion, TenFramesOfBlastThatShakeTheBackdrop) {
   ASSERT_EQ(lost.size(), 10u);
   for (double l : lost) EXPECT_NEAR(l, 0.4, 1e-9);
   EXPECT_EQ(boom_frame, 1);
-  EXPECT_EQ(sh.sprite_index, art::pic("sp_missile_exp"));
-  EXPECT_DOUBLE_EQ(sh.image_xscale, 1.5);
+  EXPECT_EQ(last_look, art::pic("sp_missile_exp"));
+  EXPECT_DOUBLE_EQ(last_xscale, 1.5);
   EXPECT_EQ(s.gs().g_shake, 0) << "set back when the shell is removed";
 }
 
