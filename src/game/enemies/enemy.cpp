@@ -79,6 +79,13 @@ bool enemy::may_act() const {
 }
 
 void enemy::on_step() {
+  // An enemy that fell into a pit can never be reached: it leaves the wave without a death (no
+  // score, no drop), or the wave could never be cleared and it would fall for ever.
+  if (fell_out()) {
+    lost_ = true;
+    destroy();
+    return;
+  }
   blink();
   if (!may_act()) {
     // Frozen, and it cannot die: the stage waits for a hero (or target) to come back.
@@ -162,10 +169,16 @@ void enemy::on_end_step() {
   }
 }
 
+bool enemy::fell_out() const {
+  constexpr double kBelowRoom = 64;  // wholly out of sight under the room's bottom
+  return y > w().room_height() + kBelowRoom;
+}
+
 // The same for every cause of death: shot, crash, burst or the end of a wave.
 void enemy::on_destroy() {
   if (eng::instance* b = w().get(dmspy)) b->destroy();
   if (eng::instance* s = w().get(shield)) s->destroy();
+  if (lost_) return;
   leave(row_->death);
   if (!row_->death_extra.empty()) leave(row_->death_extra);
   if (!row_->drop.empty() && (row_->drop_roll == 0 || w().random().irandom(0, row_->drop_roll) == 0))

@@ -62,8 +62,10 @@ class enemy : public object {
   void crash(engine& reactor);
   bool guarded() const { return row_->blink_guard && shielded > 0; }
   void leave(std::string_view type, double dy = 0);
+  bool fell_out() const;
 
   const enemy_row* row_ = &kEnemies[0];
+  bool lost_ = false;  // fell out of the room: gone without a death
 };
 
 // The current hero, or none.

@@ -43,6 +43,29 @@ INSTANTIATE_TEST_SUITE_P(Drones, DroneDeath,
                                            leaves_case{"foe_buster", 10, 1, 0, 0},
                                            leaves_case{"foe_acid", 15, 0, 1, 4}));
 
+// A drone that walks into a pit leaves the wave once it is out of sight below the room: no
+// score, no remains, and nothing left falling for ever.
+TEST(Pit, AnEnemyThatFallsOutOfTheRoomGoesWithoutADeath) {
+  enemy_stage s;
+  s.block(0, kFloorY, 200, enemy_stage::kH - kFloorY);  // the floor ends at x 200: a pit beyond
+  s.hero(40);
+  enemy& e = s.drone("foe_drone", 190, 1);
+  const eng::handle h = e.self();
+  int frames = 0;
+  while (s.w().get(h) && frames < 300) {
+    s.run();
+    ++frames;
+    if (eng::instance* d = s.w().get(h)) {
+      EXPECT_LE(d->y, enemy_stage::kH + 64 + 30) << "frame " << frames;
+    }
+  }
+  EXPECT_EQ(s.w().get(h), nullptr);
+  EXPECT_GT(frames, 5);
+  EXPECT_EQ(s.count("explosion1"), 0);
+  EXPECT_EQ(s.count("item_generator") + s.count("health_obj") + s.count("coin_obj"), 0);
+  EXPECT_DOUBLE_EQ(s.gs().score, 0);
+}
+
 TEST(Buster, LeavesAGuardDroneThatShotsCrossForFifteenFrames) {
   enemy_stage s;
   s.floor();

@@ -130,6 +130,7 @@ TEST_P(LauncherBand, SalvosOfTwoRockets) {
   s.spawn<heroes::Hero_elita>(60, 40);
   s.gs().Hero = s.w().first(family(fam::player))->self();
   const double my = gunner_on(kFloorY);
+  s.block(0, 0, 16, kFloorY);  // a wall: a launcher that walks on turns instead of leaving the room
   ledge(s, 420, my - c.below, 12);
   s.turret(420).y = my - c.below;
   auto& m = static_cast<enemy&>(s.spawn("mlrs", 300, my));
