@@ -74,7 +74,7 @@ void BM_ArsenalFrame(benchmark::State& state) {
       run->run_to(at - 1, false);
     }
     state.ResumeTiming();
-    run->frame(hero == kZeta, false);
+    run->measured_frame(hero == kZeta, false);
   }
   state.counters["frame"] = at;
   state.counters["instances"] = run->world->instance_count();

@@ -58,6 +58,10 @@ struct scene {
     world->run_frame({});
   }
 
+  // The frame a benchmark times, kept out of line so that a profiler can single it out
+  // (valgrind --tool=callgrind --toggle-collect='*measured_frame*').
+  [[gnu::noinline]] void measured_frame(bool attack = true, bool special = false) { frame(attack, special); }
+
   int count(std::string_view type) const {
     const int t = world->types().find(type);
     return t < 0 ? 0 : world->count(eng::type_kind(t));

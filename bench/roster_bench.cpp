@@ -84,7 +84,7 @@ void BM_RosterFrame(benchmark::State& state) {
     run->run_to(at);
     run->shots();
     state.ResumeTiming();
-    run->frame();
+    run->measured_frame();
   }
   state.counters["frame"] = at + 1;
   state.counters["instances"] = run->world->instance_count();

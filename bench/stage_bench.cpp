@@ -52,7 +52,7 @@ void BM_Wave5Frame(benchmark::State& state) {
   long frames = 0;
   for (auto _ : state) {
     const auto t0 = clock_type::now();
-    run->frame();
+    run->measured_frame();
     const double us = std::chrono::duration<double, std::micro>(clock_type::now() - t0).count();
     state.SetIterationTime(us * 1e-6);
     ++frames;

@@ -1,6 +1,7 @@
 #include "engine/world.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -132,9 +133,8 @@ instance* world::get(handle h) const {
 
 void world::count_change(const instance& i, int delta) {
   type_count_[static_cast<std::size_t>(i.type_)] += delta;
-  const std::uint64_t fams = types_->at(i.type_).families;
-  for (int f = 0; f < kMaxFamilies; ++f)
-    if ((fams >> f) & 1u) family_count_[static_cast<std::size_t>(f)] += delta;
+  for (std::uint64_t fams = types_->at(i.type_).families; fams != 0; fams &= fams - 1)
+    family_count_[static_cast<std::size_t>(std::countr_zero(fams))] += delta;
   if (types_->at(i.type_).grid) grids_[static_cast<std::size_t>(i.type_)].mark_dirty();
 }
 
@@ -240,6 +240,7 @@ bool world::seen(const instance* p, const instance* except) { return !p->dead_ &
 
 instance* world::scan(kind k, const box& b, const instance* except) const {
   for (int t : types_->types_of(k)) {
+    if (by_type_[static_cast<std::size_t>(t)].empty()) continue;
     if (box_grid* g = grid_for(t)) {
       instance* found = nullptr;
       auto test = [&](instance* p, const box& pb) { return pb.overlaps(b) && seen(p, except) && (found = p); };
@@ -259,6 +260,7 @@ instance* world::collision_box(const box& b, kind k, const instance* except) con
 
 instance* world::collision_point(double px, double py, kind k, const instance* except) const {
   for (int t : types_->types_of(k)) {
+    if (by_type_[static_cast<std::size_t>(t)].empty()) continue;
     if (box_grid* g = grid_for(t)) {
       instance* found = nullptr;
       auto test = [&](instance* p, const box& pb) { return pb.contains(px, py) && seen(p, except) && (found = p); };
@@ -442,6 +444,8 @@ bool world::collide_kind(instance& a, box& ab, kind k) {
     return done;
   };
   for (int ot : types_->types_of(k)) {
+    // Families list many types, most of them absent at any moment: those cost one test.
+    if (by_type_[static_cast<std::size_t>(ot)].empty()) continue;
     if (box_grid* g = grid_for(ot)) {
       // A handler may change the grid (break a block, then ask the grid), which would rebuild
       // it under our feet; so the candidates are taken first.
