@@ -388,6 +388,10 @@ void world::reboxed(const instance& p, const box& before) {
   constexpr double inf = std::numeric_limits<double>::infinity();
   box now;
   if (!box_of(p, now)) now = box{inf, inf, -inf, -inf};
+  reboxed(p, before, now);
+}
+
+void world::reboxed(const instance& p, const box& before, const box& now) {
   if (now.l == before.l && now.t == before.t && now.r == before.r && now.b == before.b) return;
   type_boxes& tb = phase_boxes_[static_cast<std::size_t>(p.type())];
   if (tb.epoch != box_epoch_ || p.place_ >= tb.bb.size()) return;  // taken afresh when next asked
@@ -438,7 +442,7 @@ bool world::collide_kind(instance& a, box& ab, kind k) {
     if (!box_of(*b, b_before)) b_before = box{};
     a.on_collision(*b, k);
     done = a.dead_ || !a.active_ || !box_of(a, ab);
-    if (!done) reboxed(a, a_before);
+    if (!done) reboxed(a, a_before, ab);
     reboxed(*b, b_before);
     stale = done || ab.l != a_before.l || ab.t != a_before.t || ab.r != a_before.r || ab.b != a_before.b;
     return done;
