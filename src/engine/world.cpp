@@ -419,10 +419,15 @@ void world::collide() {
     auto& v = by_type_[static_cast<std::size_t>(t)];
     for (std::size_t i = 0; i < v.size(); ++i) {
       instance* a = v[i];
+      if (skip(a)) continue;
+      // Kinds with nobody there are passed over; a's box is taken once one has somebody.
       box ab;
-      if (skip(a) || !box_of(*a, ab)) continue;
-      for (kind k : kinds)
+      bool boxed = false;
+      for (kind k : kinds) {
+        if (count(k) == 0) continue;
+        if (!boxed && !(boxed = box_of(*a, ab))) break;
         if (!collide_kind(*a, ab, k)) break;
+      }
     }
   }
 }
