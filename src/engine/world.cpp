@@ -439,12 +439,12 @@ bool world::collide_kind(instance& a, box& ab, kind k) {
   const std::uint32_t stamp = ++stamp_counter_;
   bool done = false;
   bool stale = false;  // a handler moved a, or made new members: the candidates are asked afresh
-  auto visit = [&](instance* b) {
+  // b_before: b's box as it stands, which the caller has at hand (a copy: a handler's births
+  // may move the table it came from).
+  auto visit = [&](instance* b, const box b_before) {
     if (b == &a || b->dead_ || !b->active_ || b->stamp_ == stamp) return false;
     b->stamp_ = stamp;
     const box a_before = ab;
-    box b_before;
-    if (!box_of(*b, b_before)) b_before = box{};
     a.on_collision(*b, k);
     done = a.dead_ || !a.active_ || !box_of(a, ab);
     if (!done) reboxed(a, a_before, ab);
@@ -464,7 +464,7 @@ bool world::collide_kind(instance& a, box& ab, kind k) {
         return false;
       });
       for (const auto& e : met_)
-        if (ab.overlaps(e.bb) && visit(e.who)) break;
+        if (ab.overlaps(e.bb) && visit(e.who, e.bb)) break;
     } else {
       const auto& ov = by_type_[static_cast<std::size_t>(ot)];
       // Visited members are stamped, so asking again after a move or a birth visits the rest.
@@ -474,7 +474,8 @@ bool world::collide_kind(instance& a, box& ab, kind k) {
         overlapping(ot, ab, places_);  // handlers never run a collision test themselves
         for (std::uint32_t j : places_) {
           stale = false;
-          if (visit(ov[j])) break;
+          // The phase boxes follow every move a handler makes, so b's is its box now.
+          if (visit(ov[j], phase_boxes_[static_cast<std::size_t>(ot)].bb[j])) break;
           if (stale || ov.size() != members) {
             again = true;
             break;
