@@ -57,6 +57,12 @@ struct fight {
     for (int i = 0; i < kBigDrops; ++i) game::create_named(*world, "big_item_generator", 120.0 + i * 9.0, 220.0);
   }
 
+  // Out of line so that a profiler can single it out (callgrind --toggle-collect='*measured_frame*').
+  [[gnu::noinline]] void measured_frame() {
+    explode_and_drop();
+    frame(kWarmUp);
+  }
+
   eng::memory_storage storage;
   eng::services svc;
   std::unique_ptr<game::game_world> world;
@@ -69,8 +75,7 @@ void BM_FightFrame(benchmark::State& state) {
     state.PauseTiming();
     run.build();
     state.ResumeTiming();
-    run.explode_and_drop();
-    run.frame(kWarmUp);
+    run.measured_frame();
     state.PauseTiming();
     instances = run.world->instance_count();
     state.ResumeTiming();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -71,7 +72,12 @@ class registry {
   int font_count() const { return static_cast<int>(fonts_.size()); }
 
  private:
-  using names = std::map<std::string, int, std::less<>>;
+  // Hashed: pictures and sounds are looked up by name whenever an object is made.
+  struct name_hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view n) const { return std::hash<std::string_view>{}(n); }
+  };
+  using names = std::unordered_map<std::string, int, name_hash, std::equal_to<>>;
   static int find(const names& n, std::string_view name);
 
   std::vector<picture_def> pictures_;

@@ -34,6 +34,7 @@ int type_registry::add_type(std::string name, std::initializer_list<int> familie
     d.families |= std::uint64_t{1} << f;
     family_types_[static_cast<std::size_t>(f)].push_back(d.id);
   }
+  by_name_.emplace(d.name, d.id);
   types_.push_back(std::move(d));
   single_.push_back({size() - 1});
   return size() - 1;
@@ -52,9 +53,8 @@ void type_registry::join(int type, int family) {
 void type_registry::collides(int type, kind k) { types_.at(static_cast<std::size_t>(type)).collides.push_back(k); }
 
 int type_registry::find(std::string_view name) const {
-  for (const auto& t : types_)
-    if (t.name == name) return t.id;
-  return -1;
+  const auto it = by_name_.find(name);
+  return it == by_name_.end() ? -1 : it->second;
 }
 
 const std::vector<int>& type_registry::types_of(kind k) const {

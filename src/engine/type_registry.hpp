@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/kind.hpp"
@@ -59,6 +60,12 @@ class type_registry {
  private:
   int add_type(std::string name, std::initializer_list<int> families, bool grid,
                std::unique_ptr<instance> (*make)());
+  // Names to ids: creation by name happens in the frame (a death's effect, a drop, a shot).
+  struct name_hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view n) const { return std::hash<std::string_view>{}(n); }
+  };
+  std::unordered_map<std::string, int, name_hash, std::equal_to<>> by_name_;
   std::vector<type_desc> types_;
   std::vector<std::string> family_names_;
   std::vector<std::vector<int>> family_types_;

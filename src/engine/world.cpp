@@ -1,6 +1,7 @@
 #include "engine/world.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -132,9 +133,8 @@ instance* world::get(handle h) const {
 
 void world::count_change(const instance& i, int delta) {
   type_count_[static_cast<std::size_t>(i.type_)] += delta;
-  const std::uint64_t fams = types_->at(i.type_).families;
-  for (int f = 0; f < kMaxFamilies; ++f)
-    if ((fams >> f) & 1u) family_count_[static_cast<std::size_t>(f)] += delta;
+  for (std::uint64_t fams = types_->at(i.type_).families; fams != 0; fams &= fams - 1)
+    family_count_[static_cast<std::size_t>(std::countr_zero(fams))] += delta;
   if (types_->at(i.type_).grid) grids_[static_cast<std::size_t>(i.type_)].mark_dirty();
 }
 
@@ -240,6 +240,7 @@ bool world::seen(const instance* p, const instance* except) { return !p->dead_ &
 
 instance* world::scan(kind k, const box& b, const instance* except) const {
   for (int t : types_->types_of(k)) {
+    if (by_type_[static_cast<std::size_t>(t)].empty()) continue;
     if (box_grid* g = grid_for(t)) {
       instance* found = nullptr;
       auto test = [&](instance* p, const box& pb) { return pb.overlaps(b) && seen(p, except) && (found = p); };
@@ -259,6 +260,7 @@ instance* world::collision_box(const box& b, kind k, const instance* except) con
 
 instance* world::collision_point(double px, double py, kind k, const instance* except) const {
   for (int t : types_->types_of(k)) {
+    if (by_type_[static_cast<std::size_t>(t)].empty()) continue;
     if (box_grid* g = grid_for(t)) {
       instance* found = nullptr;
       auto test = [&](instance* p, const box& pb) { return pb.contains(px, py) && seen(p, except) && (found = p); };
@@ -386,6 +388,10 @@ void world::reboxed(const instance& p, const box& before) {
   constexpr double inf = std::numeric_limits<double>::infinity();
   box now;
   if (!box_of(p, now)) now = box{inf, inf, -inf, -inf};
+  reboxed(p, before, now);
+}
+
+void world::reboxed(const instance& p, const box& before, const box& now) {
   if (now.l == before.l && now.t == before.t && now.r == before.r && now.b == before.b) return;
   type_boxes& tb = phase_boxes_[static_cast<std::size_t>(p.type())];
   if (tb.epoch != box_epoch_ || p.place_ >= tb.bb.size()) return;  // taken afresh when next asked
@@ -413,10 +419,15 @@ void world::collide() {
     auto& v = by_type_[static_cast<std::size_t>(t)];
     for (std::size_t i = 0; i < v.size(); ++i) {
       instance* a = v[i];
+      if (skip(a)) continue;
+      // Kinds with nobody there are passed over; a's box is taken once one has somebody.
       box ab;
-      if (skip(a) || !box_of(*a, ab)) continue;
-      for (kind k : kinds)
+      bool boxed = false;
+      for (kind k : kinds) {
+        if (count(k) == 0) continue;
+        if (!boxed && !(boxed = box_of(*a, ab))) break;
         if (!collide_kind(*a, ab, k)) break;
+      }
     }
   }
 }
@@ -428,20 +439,22 @@ bool world::collide_kind(instance& a, box& ab, kind k) {
   const std::uint32_t stamp = ++stamp_counter_;
   bool done = false;
   bool stale = false;  // a handler moved a, or made new members: the candidates are asked afresh
-  auto visit = [&](instance* b) {
+  // b_before: b's box as it stands, which the caller has at hand (a copy: a handler's births
+  // may move the table it came from).
+  auto visit = [&](instance* b, const box b_before) {
     if (b == &a || b->dead_ || !b->active_ || b->stamp_ == stamp) return false;
     b->stamp_ = stamp;
     const box a_before = ab;
-    box b_before;
-    if (!box_of(*b, b_before)) b_before = box{};
     a.on_collision(*b, k);
     done = a.dead_ || !a.active_ || !box_of(a, ab);
-    if (!done) reboxed(a, a_before);
+    if (!done) reboxed(a, a_before, ab);
     reboxed(*b, b_before);
     stale = done || ab.l != a_before.l || ab.t != a_before.t || ab.r != a_before.r || ab.b != a_before.b;
     return done;
   };
   for (int ot : types_->types_of(k)) {
+    // Families list many types, most of them absent at any moment: those cost one test.
+    if (by_type_[static_cast<std::size_t>(ot)].empty()) continue;
     if (box_grid* g = grid_for(ot)) {
       // A handler may change the grid (break a block, then ask the grid), which would rebuild
       // it under our feet; so the candidates are taken first.
@@ -451,7 +464,7 @@ bool world::collide_kind(instance& a, box& ab, kind k) {
         return false;
       });
       for (const auto& e : met_)
-        if (ab.overlaps(e.bb) && visit(e.who)) break;
+        if (ab.overlaps(e.bb) && visit(e.who, e.bb)) break;
     } else {
       const auto& ov = by_type_[static_cast<std::size_t>(ot)];
       // Visited members are stamped, so asking again after a move or a birth visits the rest.
@@ -461,7 +474,8 @@ bool world::collide_kind(instance& a, box& ab, kind k) {
         overlapping(ot, ab, places_);  // handlers never run a collision test themselves
         for (std::uint32_t j : places_) {
           stale = false;
-          if (visit(ov[j])) break;
+          // The phase boxes follow every move a handler makes, so b's is its box now.
+          if (visit(ov[j], phase_boxes_[static_cast<std::size_t>(ot)].bb[j])) break;
           if (stale || ov.size() != members) {
             again = true;
             break;

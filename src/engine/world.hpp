@@ -191,6 +191,7 @@ class world {
   const std::vector<box>& boxes_now(int type);
   void overlapping(int type, const box& b, std::vector<std::uint32_t>& out);
   void reboxed(const instance& p, const box& before);
+  void reboxed(const instance& p, const box& before, const box& now);  // now: p's box, already taken
   std::vector<type_boxes> phase_boxes_;  // per type, for the collision phase
   std::vector<std::uint32_t> places_;    // candidates of one collision test, in creation order
   std::uint64_t box_epoch_ = 0;          // moves on once a frame: the steps moved things
