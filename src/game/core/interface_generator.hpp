@@ -9,8 +9,8 @@ class interface_generator : public object {
   void on_create() override;
 };
 
-// The HUD objects in creation order. Those whose subsystem is not built yet are not registered
-// and are skipped, so each joins the HUD as soon as its type exists.
+// The HUD objects in creation order. A type a world does not register (a test world without
+// it) is skipped.
 inline constexpr const char* kHudObjects[] = {"bar", "wep_cont", "weapon_sel", "turret_sel", "pause_b", "score_credit"};
 
 }  // namespace game
