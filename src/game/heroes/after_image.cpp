@@ -1,6 +1,6 @@
 #include "game/heroes/after_image.hpp"
 
-#include "game/heroes/depths.hpp"
+#include "game/core/depths.hpp"
 
 namespace game::heroes {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "art/registry.hpp"
 #include "game/enemies/projectiles/enemy_shot.hpp"
-#include "game/heroes/depths.hpp"
+#include "game/core/depths.hpp"
 #include "game/heroes/hero_nick.hpp"
 #include "game/weapons/rocket_punch.hpp"
 

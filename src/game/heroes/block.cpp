@@ -4,7 +4,7 @@
 
 #include "art/registry.hpp"
 #include "game/core/screen_ids.hpp"
-#include "game/heroes/depths.hpp"
+#include "game/core/depths.hpp"
 
 namespace game::heroes {
 

@@ -2,7 +2,7 @@
 
 #include "art/registry.hpp"
 #include "game/heroes/block.hpp"
-#include "game/heroes/depths.hpp"
+#include "game/core/depths.hpp"
 
 namespace game::heroes {
 namespace {

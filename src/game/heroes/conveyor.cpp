@@ -2,7 +2,7 @@
 
 #include "art/registry.hpp"
 #include "game/heroes/block.hpp"
-#include "game/heroes/depths.hpp"
+#include "game/core/depths.hpp"
 #include "game/heroes/hero.hpp"
 
 namespace game::heroes {

@@ -3,7 +3,7 @@
 #include "art/registry.hpp"
 #include "game/core/save_file.hpp"
 #include "game/core/screen_ids.hpp"
-#include "game/heroes/depths.hpp"
+#include "game/core/depths.hpp"
 
 namespace game::heroes {
 namespace {

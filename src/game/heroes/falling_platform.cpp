@@ -1,7 +1,7 @@
 #include "game/heroes/falling_platform.hpp"
 
 #include "art/registry.hpp"
-#include "game/heroes/depths.hpp"
+#include "game/core/depths.hpp"
 #include "game/heroes/hero.hpp"
 
 namespace game::heroes {

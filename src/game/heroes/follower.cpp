@@ -2,7 +2,7 @@
 
 #include "art/registry.hpp"
 #include "game/heroes/block.hpp"
-#include "game/heroes/depths.hpp"
+#include "game/core/depths.hpp"
 #include "game/heroes/hero.hpp"
 #include "game/heroes/sign.hpp"
 #include "game/heroes/small_collision.hpp"

@@ -5,7 +5,7 @@
 #include "game/core/rules.hpp"
 #include "game/heroes/after_image.hpp"
 #include "game/heroes/block.hpp"
-#include "game/heroes/depths.hpp"
+#include "game/core/depths.hpp"
 #include "game/heroes/die_character.hpp"
 #include "game/heroes/reactor_link.hpp"
 
