@@ -3,6 +3,7 @@
 #include "art/registry.hpp"
 #include "game/core/depths.hpp"
 #include "game/enemies/turret_side.hpp"
+#include "game/weapons/turret.hpp"
 #include "game/heroes/hero.hpp"
 
 namespace game::enemies {
@@ -28,8 +29,7 @@ void seeker::on_create() {
 eng::sprite_id seeker::outline() const { return art::pic(look().look); }
 
 void seeker::behave() {
-  const int turret = w().types().find(kTurretType);
-  const eng::instance* goal = turret >= 0 ? w().first(eng::type_kind(turret)) : nullptr;
+  const eng::instance* goal = w().first_of<weapons::turret_new>();
   if (!goal) goal = the_hero(w());
   if (!goal) return;  // nothing to go for: it hangs where it is
   x = toward(x, goal->x, vel);

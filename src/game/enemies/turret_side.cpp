@@ -1,15 +1,14 @@
 #include "game/enemies/turret_side.hpp"
 
-#include "engine/field_lookup.hpp"
+#include "engine/type_registry.hpp"
+#include "game/weapons/turret.hpp"
 
 namespace game::enemies {
 
-bool is_turret(const eng::instance& i) { return i.type_name() == kTurretType; }
+bool is_turret(const eng::instance& i) { return i.type() == eng::type_tag<weapons::turret_new>::id; }
 
 void hurt_turret(eng::instance& turret, double damage, int hit) {
-  if (eng::number_field(turret, "hit").value_or(0) != 0) return;
-  eng::set_number_field(turret, "hp", eng::number_field(turret, "hp").value_or(0) - damage);
-  eng::set_number_field(turret, "hit", hit);
+  static_cast<weapons::turret_new&>(turret).hurt(damage, hit);
 }
 
 }  // namespace game::enemies

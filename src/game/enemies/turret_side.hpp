@@ -1,6 +1,5 @@
 #pragma once
-// The enemy side of the support turret: enemies know it only by its type's name and its `hp`
-// and `hit` fields, so they work against whatever turret type is registered under that name.
+// The enemy side of the support turret: how enemies, their shots and shields tell it and hurt it.
 #include <string_view>
 
 #include "engine/instance.hpp"
