@@ -1,19 +1,13 @@
 #include "game/enemies/projectiles/flame_enm.hpp"
 
-#include "art/registry.hpp"
-#include "game/core/sfx.hpp"
 #include "game/enemies/enemy.hpp"
+#include "game/weapons/shot_flame.hpp"
 
 namespace game::enemies {
 namespace {
 constexpr long long kBelowLo = 2, kBelowHi = 4;  // px under the nozzle
 constexpr long long kSpeedLo = 15, kSpeedHi = 18;
 constexpr double kRise = 0.1;
-constexpr int kLoopPriority = 8;
-// The loop and its watcher, which stops it once no flame of either side is left, come with the
-// hero's flame thrower; the enemy flame starts them in the same way.
-constexpr std::string_view kLoop = "sound_FT_Loop";
-constexpr std::string_view kWatcher = "stop_fire";
 }  // namespace
 
 void flame_enm::on_create() {
@@ -23,12 +17,9 @@ void flame_enm::on_create() {
   vel = static_cast<double>(dice.irandom(kSpeedLo, kSpeedHi));
   image_speed = 1;
   image_index = 0;
-  const eng::sound_id loop = art::catalog().find_sound(kLoop);
-  const int watcher = w().types().find(kWatcher);
-  // A loop nobody would stop is not started.
-  if (loop < 0 || watcher < 0 || !gs().sfx_on || w().sound().is_playing(loop)) return;
-  w().create(watcher, 0, 0);
-  play_sfx(w(), loop, kLoopPriority, /*loop=*/true);
+  // The hero's flame thrower owns the loop and the watcher that stops it once no flame of either
+  // side is left.
+  weapons::start_flame_loop(w());
 }
 
 void flame_enm::on_step() {
