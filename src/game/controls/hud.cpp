@@ -6,6 +6,7 @@
 
 #include "art/registry.hpp"
 #include "game/core/fitting.hpp"
+#include "game/core/icon_sheets.hpp"
 
 namespace game {
 namespace {
@@ -18,9 +19,6 @@ constexpr double kCreditP = 50, kCreditPicQ = 96.5, kCreditTextQ = 94;
 constexpr double kMenuCreditX = 281, kMenuCreditY = 15;
 constexpr eng::rgb kCreditTint{0, 255, 255};
 
-// Each hero's weapon icon strip, one frame per slot, by `tipo2`.
-constexpr std::array<const char*, kHeroCount> kWeaponIcons{"sp_wep_elika_sel", "sp_wep_zeta_sel", "sp_wep_neva_sel",
-                                                           "sp_wep_oni_sel", "sp_wep_nick_sel"};
 
 int font_small() {
   static const int f = art::font_id("fnt_small");
@@ -43,7 +41,7 @@ void wep_cont::on_draw_screen() {
 void weapon_sel::on_draw_screen() {
   static const std::array<eng::sprite_id, kHeroCount> strips = [] {
     std::array<eng::sprite_id, kHeroCount> a{};
-    for (std::size_t i = 0; i < a.size(); ++i) a[i] = art::pic(kWeaponIcons[i]);
+    for (std::size_t i = 0; i < a.size(); ++i) a[i] = art::pic(kWeaponSheets[i]);
     return a;
   }();
   const GameState& s = gs();

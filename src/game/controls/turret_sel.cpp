@@ -5,6 +5,7 @@
 #include "art/registry.hpp"
 #include "game/controls/pause_menu.hpp"
 #include "game/core/fitting.hpp"
+#include "game/core/icon_sheets.hpp"
 #include "game/heroes/hero.hpp"
 #include "game/weapons/shot.hpp"
 #include "game/weapons/turret.hpp"
@@ -14,10 +15,6 @@ namespace {
 
 constexpr double kIconP = 93, kIconQ = 20;  // percent of the design width and height
 constexpr double kBelowHero = 10;           // px: the turret stands at the hero's feet
-// Each hero's icon strip, one frame per turret kind, by `tipo2`.
-constexpr std::array<const char*, kHeroCount> kIcons{"sp_turret_elika_sel", "sp_turret_zeta_sel",
-                                                     "sp_turret_neva_sel", "sp_turret_oni_sel",
-                                                     "sp_turret_nick_sel"};
 
 }  // namespace
 
@@ -40,7 +37,7 @@ void turret_sel::on_key_press(eng::key k) {
 void turret_sel::on_draw_screen() {
   static const std::array<eng::sprite_id, kHeroCount> strips = [] {
     std::array<eng::sprite_id, kHeroCount> a{};
-    for (std::size_t i = 0; i < a.size(); ++i) a[i] = art::pic(kIcons[i]);
+    for (std::size_t i = 0; i < a.size(); ++i) a[i] = art::pic(kTurretSheets[i]);
     return a;
   }();
   const GameState& s = gs();

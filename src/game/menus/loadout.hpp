@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "game/core/game_state.hpp"
+#include "game/core/icon_sheets.hpp"
 #include "game/menus/menu_button.hpp"
 
 namespace game::menus {
@@ -22,10 +23,6 @@ inline constexpr double kStripY = 88;
 inline constexpr double kChosenTurretX = 228, kChosenTurretY = 88;
 inline constexpr double kGridScale = 1.2;
 
-inline constexpr std::array<std::string_view, kHeroCount> kWeaponSheets{
-    "sp_wep_elika_sel", "sp_wep_zeta_sel", "sp_wep_neva_sel", "sp_wep_oni_sel", "sp_wep_nick_sel"};
-inline constexpr std::array<std::string_view, kHeroCount> kTurretSheets{
-    "sp_turret_elika_sel", "sp_turret_zeta_sel", "sp_turret_neva_sel", "sp_turret_oni_sel", "sp_turret_nick_sel"};
 
 inline constexpr eng::rgb kLockedTint{64, 64, 64};
 inline constexpr eng::rgb kTakenTint{255, 0, 0};
