@@ -385,6 +385,9 @@ void world::overlapping(int type, const box& b, std::vector<std::uint32_t>& out)
 // After a handler: an instance whose box changed gets it in its type's phase boxes, and its place
 // in the left-edge order moves with it.
 void world::reboxed(const instance& p, const box& before) {
+  // Only a type whose phase boxes are held needs the new box (grid types never hold them).
+  const type_boxes& tb = phase_boxes_[static_cast<std::size_t>(p.type())];
+  if (tb.epoch != box_epoch_ || p.place_ >= tb.bb.size()) return;
   constexpr double inf = std::numeric_limits<double>::infinity();
   box now;
   if (!box_of(p, now)) now = box{inf, inf, -inf, -inf};
@@ -392,7 +395,7 @@ void world::reboxed(const instance& p, const box& before) {
 }
 
 void world::reboxed(const instance& p, const box& before, const box& now) {
-  if (now.l == before.l && now.t == before.t && now.r == before.r && now.b == before.b) return;
+  if (now == before) return;
   type_boxes& tb = phase_boxes_[static_cast<std::size_t>(p.type())];
   if (tb.epoch != box_epoch_ || p.place_ >= tb.bb.size()) return;  // taken afresh when next asked
   std::vector<box>& bb = tb.bb;
@@ -449,7 +452,7 @@ bool world::collide_kind(instance& a, box& ab, kind k) {
     done = a.dead_ || !a.active_ || !box_of(a, ab);
     if (!done) reboxed(a, a_before, ab);
     reboxed(*b, b_before);
-    stale = done || ab.l != a_before.l || ab.t != a_before.t || ab.r != a_before.r || ab.b != a_before.b;
+    stale = done || ab != a_before;
     return done;
   };
   for (int ot : types_->types_of(k)) {
@@ -588,6 +591,7 @@ void world::draw_text(int font, double px, double py, std::string_view text, hal
   draw_cmd c;
   c.kind = draw_kind::text;
   c.lay = layer_;
+  c.margin = margin_draws_ && layer_ == layer::screen;
   c.font = font;
   c.x = static_cast<float>(px);
   c.y = static_cast<float>(py);
@@ -603,6 +607,7 @@ void world::draw_rect(double x1, double y1, double x2, double y2, rgb tint, doub
   draw_cmd c;
   c.kind = draw_kind::rect;
   c.lay = layer_;
+  c.margin = margin_draws_ && layer_ == layer::screen;
   c.x = static_cast<float>(x1);
   c.y = static_cast<float>(y1);
   c.x2 = static_cast<float>(x2);
