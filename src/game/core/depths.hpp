@@ -16,6 +16,10 @@ inline constexpr int kAfterImageDepth = 1;
 inline constexpr int kHeroDepth = 0;
 inline constexpr int kEnemyDepth = -5;            // enemies in front of the hero, under the bursts
 inline constexpr int kDeathDepth = -10;           // the burst covers whatever stood there
+inline constexpr int kChainLinkDepth = -14;       // the kusarigama's links, behind its sickles
+inline constexpr int kShotDepth = -15;            // shots in front of the enemies they hit
+inline constexpr int kShotEffectDepth = -16;      // flashes and puffs over the shots that make them
+inline constexpr int kSpecialShotDepth = -20;     // specials and ice blocks over the enemies they hold
 inline constexpr int kReactorBurstDepth = -40;
 inline constexpr int kExplosionDepth = -50;       // bursts cover the things that burst
 inline constexpr int kKnobDepth = -1000;          // over the play, under the screen fades
@@ -27,6 +31,8 @@ inline constexpr int kFadeDepth = -100000;
 static_assert(kBackdropDepth > kSkyDepth && kSkyDepth > kDecorationDepth && kDecorationDepth > kGroundDepth &&
               kBeltDepth > kLiftDepth && kLiftDepth > kTurretDepth && kTurretDepth > kAfterImageDepth &&
               kAfterImageDepth > kHeroDepth && kHeroDepth > kEnemyDepth && kEnemyDepth > kDeathDepth &&
+              kDeathDepth > kChainLinkDepth && kChainLinkDepth > kShotDepth && kShotDepth > kShotEffectDepth &&
+              kShotEffectDepth > kSpecialShotDepth && kSpecialShotDepth > kReactorBurstDepth &&
               kDeathDepth > kReactorBurstDepth && kReactorBurstDepth > kExplosionDepth &&
               kExplosionDepth > kKnobDepth && kKnobDepth > kBannerDepth && kBannerDepth > kPauseMenuDepth &&
               kPauseMenuDepth > kFadeDepth && kTitleDepth > kFadeDepth);

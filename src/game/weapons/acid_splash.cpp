@@ -1,6 +1,7 @@
 #include "game/weapons/acid_splash.hpp"
 
 #include "art/registry.hpp"
+#include "game/core/depths.hpp"
 #include "game/core/families.hpp"
 #include "game/enemies/enemy.hpp"
 #include "game/heroes/hero.hpp"
@@ -23,7 +24,6 @@ constexpr int kFadeBelow = 6;
 constexpr double kFade = 0.1;
 constexpr double kGravity = 1;
 constexpr double kBlobAnim = 0.5;
-constexpr int kSplashDepth = -50;
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void exp_acid::on_create() {
   static const eng::sprite_id look = art::pic("exp_acid");
   sprite_index = look;
   image_speed = 1;
-  depth = kSplashDepth;
+  depth = kExplosionDepth;
   duration = kSplashLife;
   for (const blob_throw& t : kBlobs) {
     auto* b = create<bolt_acid>(x, y);
@@ -52,7 +52,7 @@ void bolt_acid::on_create() {
   static const eng::sprite_id look = art::pic("bolt_acid");
   sprite_index = look;
   image_speed = kBlobAnim;
-  depth = kSplashDepth - 1;
+  depth = kExplosionDepth - 1;
   duration = kBlobLife;
   damage = kBlobDamage;
 }

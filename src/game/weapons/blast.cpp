@@ -1,6 +1,7 @@
 #include "game/weapons/blast.hpp"
 
 #include "art/registry.hpp"
+#include "game/core/depths.hpp"
 #include "game/core/families.hpp"
 #include "game/heroes/hero.hpp"
 #include "game/weapons/area_damage.hpp"
@@ -8,7 +9,6 @@
 
 namespace game::weapons {
 namespace {
-constexpr int kBlastDepth = -50;
 }
 
 void blast::on_create() {
@@ -16,7 +16,7 @@ void blast::on_create() {
   image_index = 0;
   image_speed = 1;
   image_xscale = image_yscale = row().scale;
-  depth = kBlastDepth;
+  depth = kExplosionDepth;
   damage = row().damage;
 }
 

@@ -1,6 +1,7 @@
 #include "game/weapons/burst.hpp"
 
 #include "art/registry.hpp"
+#include "game/core/depths.hpp"
 #include "game/core/families.hpp"
 #include "game/heroes/hero.hpp"
 #include "game/weapons/area_damage.hpp"
@@ -18,14 +19,13 @@ constexpr double kFade = 0.1;
 constexpr double kReachX = 1.9, kReachY = 2;  // the bolts' base velocities are stretched by these
 constexpr double kBoltScale = 0.9;
 constexpr double kBoltAnim = 0.5;
-constexpr int kBurstDepth = -50;
 
 }  // namespace
 
 void burst::on_create() {
   sprite_index = art::pic(row().burst);
   image_speed = 1;
-  depth = kBurstDepth;
+  depth = kExplosionDepth;
   duration = kBurstLife;
   const int bolt_type = w().types().find(row().bolt);
   for (const bolt_dir& d : kBoltDirs) {
@@ -48,7 +48,7 @@ void bolt::on_create() {
   sprite_index = art::pic(row().bolt);
   image_speed = kBoltAnim;
   image_xscale = image_yscale = kBoltScale;
-  depth = kBurstDepth - 1;
+  depth = kExplosionDepth - 1;
   duration = kBoltLife;
   damage = 0;
   thr.free = kBoltUnarmed;

@@ -1,6 +1,7 @@
 #include "game/weapons/drill.hpp"
 
 #include "art/registry.hpp"
+#include "game/core/depths.hpp"
 #include "game/heroes/hero.hpp"
 #include "game/weapons/shot.hpp"
 
@@ -14,7 +15,6 @@ constexpr double kSpeedUp = 0.5;
 constexpr double kPuffDy = 5;  // the first two puffs start this far above and below it
 constexpr int kPuffWait = eng::kFrameRate / 10;
 constexpr double kPuffFade = 0.05;
-constexpr int kPuffDepth = -16;
 
 }  // namespace
 
@@ -62,7 +62,7 @@ void drill_puff::on_create() {
   sprite_index = look;
   image_speed = 0.5;
   delay = kPuffWait;
-  depth = kPuffDepth;
+  depth = kShotEffectDepth;
 }
 
 void drill_puff::on_step() {

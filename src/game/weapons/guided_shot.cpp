@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art/registry.hpp"
+#include "game/core/depths.hpp"
 #include "game/core/sfx.hpp"
 #include "game/heroes/block.hpp"
 #include "game/heroes/block_fake.hpp"
@@ -12,7 +13,6 @@
 namespace game::weapons {
 namespace {
 
-constexpr int kShotDepth = -15;  // with the other shots, in front of the enemies
 constexpr double kPullZone = 5;  // closer than this on an axis, a returning shot stops pulling on it
 constexpr double kPull = 10;     // px a frame per axis
 constexpr double kRoomMargin = 64;  // as far outside the room as a shot may stray

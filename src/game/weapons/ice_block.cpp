@@ -1,12 +1,12 @@
 #include "game/weapons/ice_block.hpp"
 
 #include "art/registry.hpp"
+#include "game/core/depths.hpp"
 
 namespace game::weapons {
 namespace {
 constexpr int kLife = 80;
 constexpr int kCrackedFor = 3;  // last frames showing the cracked picture
-constexpr int kOverEnemyDepth = -20;
 }  // namespace
 
 void ice_block::on_create() {
@@ -14,7 +14,7 @@ void ice_block::on_create() {
   sprite_index = look;
   image_speed = 0;
   image_index = 0;
-  depth = kOverEnemyDepth;
+  depth = kSpecialShotDepth;
   durate = kLife;
 }
 

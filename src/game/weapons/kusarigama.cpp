@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art/registry.hpp"
+#include "game/core/depths.hpp"
 #include "game/heroes/hero.hpp"
 #include "game/weapons/shot.hpp"
 #include "game/weapons/shot_effect.hpp"
@@ -16,7 +17,6 @@ constexpr int kLinks = 12;
 constexpr double kLinkParts = 13;
 constexpr int kSecondBlade = 3;  // the second copy is drawn this many frames further on
 constexpr double kHandAhead = 15, kHandDown = 7;
-constexpr int kLinkDepth = -14;  // behind the sickles
 
 }  // namespace
 
@@ -61,7 +61,7 @@ void chain_c::on_create() {
   static const eng::sprite_id look = art::pic("chain_c");
   sprite_index = look;
   image_speed = 0;
-  depth = kLinkDepth;
+  depth = kChainLinkDepth;
 }
 
 // Each axis takes the distance's size and the side its sickle flies to; the middle sickle has

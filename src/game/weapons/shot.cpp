@@ -3,6 +3,7 @@
 #include <array>
 
 #include "art/registry.hpp"
+#include "game/core/depths.hpp"
 #include "game/core/sfx.hpp"
 #include "game/heroes/block.hpp"
 #include "game/heroes/block_fake.hpp"
@@ -13,7 +14,6 @@
 namespace game::weapons {
 namespace {
 
-constexpr int kShotDepth = -15;         // in front of the enemies they hit
 constexpr double kHitAnim = 0.5;        // the hit animation plays at half speed
 constexpr double kRoomMargin = 64;      // how far outside the room a shot may stray
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/core/depths.hpp"
 #include "game/heroes/hero.hpp"
 #include "game/weapons/hero_look.hpp"
 #include "game/weapons/shot.hpp"
@@ -10,7 +11,6 @@
 namespace game::weapons {
 namespace {
 
-constexpr int kEffectDepth = -16;  // over the shots that make them
 
 const hero_looks& looks_of(const effect_row& r) {
   static const auto all = [] {
@@ -35,7 +35,7 @@ void shot_effect::on_create() {
     const heroes::hero* h = current_hero(w());
     if (h && h->facing() < 0) image_xscale = -image_xscale;
   }
-  depth = kEffectDepth;
+  depth = kShotEffectDepth;
 }
 
 void shot_effect::on_step() {

@@ -1,7 +1,7 @@
 #include "game/weapons/special_beam.hpp"
 
 #include "art/registry.hpp"
-#include "game/weapons/special_depth.hpp"
+#include "game/core/depths.hpp"
 
 namespace game::weapons {
 namespace {

@@ -5,7 +5,7 @@
 #include "game/enemies/enemy.hpp"
 #include "game/heroes/block.hpp"
 #include "game/heroes/block_fake.hpp"
-#include "game/weapons/special_depth.hpp"
+#include "game/core/depths.hpp"
 
 namespace game::weapons {
 namespace {

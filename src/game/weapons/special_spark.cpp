@@ -2,7 +2,7 @@
 
 #include "art/registry.hpp"
 #include "game/core/sfx.hpp"
-#include "game/weapons/special_depth.hpp"
+#include "game/core/depths.hpp"
 
 namespace game::weapons {
 namespace {
