@@ -1,5 +1,7 @@
 #include "app/trace.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -66,11 +68,11 @@ eng::instance* first_named(eng::world& w, const char* type) {
 
 // The stage's director, awake or frozen by the pause: the column keeps showing its phase.
 eng::instance* wave_director(eng::world& w) {
+  std::array<int, game::kAreas.size()> ids{};
+  for (std::size_t a = 0; a < ids.size(); ++a) ids[a] = w.types().find(game::kAreas[a].type);
   eng::instance* found = nullptr;
-  w.each_alive([&found](eng::instance& i) {
-    if (found) return;
-    for (const game::area_row& a : game::kAreas)
-      if (i.type_name() == a.type) found = &i;
+  w.each_alive([&found, &ids](eng::instance& i) {
+    if (!found && std::ranges::find(ids, i.type()) != ids.end()) found = &i;
   });
   return found;
 }
